@@ -1,0 +1,21 @@
+#pragma once
+// Private-profile INI access with the behaviour the settings code relies on:
+// sections and keys match without regard to case, the first of duplicates wins,
+// the default is returned for a missing key/file/folder, a present empty value reads "",
+// writes create file/section/key as needed and replace a key in place, keep everything
+// else of the file as it was, and are written atomically. A missing folder loses the write.
+#include <QString>
+
+namespace platform {
+
+// GetPrivateProfileString: copies the value (or the default) into a buffer of bufferSize
+// characters (the last one reserved for the terminator) and returns how many it copied.
+int GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                            QString& buffer, int bufferSize, const QString& fileName);
+
+// WritePrivateProfileString: true on success. Line breaks and other control characters in the
+// section, key or value are refused (false, nothing written) so no text can add lines to the file.
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& fileName);
+
+} // namespace platform

@@ -1,0 +1,353 @@
+// Settings file access: private-profile reading and writing.
+#include "platform/Ini.h"
+#include "shell/iniFileModule.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include <unistd.h>
+
+using namespace std::string_view_literals;
+using shell::ReadIni;
+using shell::WriteIni;
+
+namespace {
+
+class IniTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString file;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        file = dir.filePath(QStringLiteral("Game.ini"));
+    }
+
+    void put(const QByteArray& content)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(content), content.size());
+    }
+
+    QByteArray content() const
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
+        return f.readAll();
+    }
+};
+
+struct ReadCase {
+    const char* what;
+    std::string_view content; // may hold NULs
+    const char* section;
+    const char* key;
+    const char* deflt;
+    const char* expected;
+};
+
+const ReadCase kReadCases[] = {
+    {"plain value", "[SETTINGS]\nAudio=True\n", "SETTINGS", "Audio", "x", "True"},
+    {"section and key ignore case", "[Settings]\nBET=25\n", "SETTINGS", "Bet", "x", "25"},
+    {"missing key gives default", "[SETTINGS]\nAudio=True\n", "SETTINGS", "Speed", "5", "5"},
+    {"missing section gives default", "[OTHER]\nAudio=True\n", "SETTINGS", "Audio", "False", "False"},
+    {"empty value reads empty, not default", "[SETTINGS]\nAudio=\n", "SETTINGS", "Audio", "True", ""},
+    {"first of duplicate keys", "[S]\nk=1\nk=2\n", "S", "k", "x", "1"},
+    {"first of duplicate sections holds the key", "[S]\nk=1\n[S]\nk=2\n", "S", "k", "x", "1"},
+    {"key only in a later duplicate section", "[S]\na=1\n[s]\nk=2\n", "S", "k", "x", "x"},
+    {"blanks around key and value", "[S]\n  k \t=  v w  \n", "S", "k", "x", "v w"},
+    {"blanks in the section header", "  [ S ]  \nk=1\n", "S", "k", "x", "1"},
+    {"blanks around the asked names", "[S]\nk=1\n", " S ", " k ", "x", "1"},
+    {"line without = ignored", "[S]\nk\n", "S", "k", "x", "x"},
+    {"comment line is no key", "[S]\n;k=1\n", "S", ";k", "x", "x"},
+    {"key before any section", "k=1\n[S]\n", "S", "k", "x", "x"},
+    {"key of another section", "[A]\nk=1\n[S]\nj=2\n", "S", "k", "x", "x"},
+    {"value keeps further =", "[S]\nk=a=b\n", "S", "k", "x", "a=b"},
+    {"CRLF line breaks", "[S]\r\nk=1\r\nj=2\r\n", "S", "k", "x", "1"},
+    {"last line without a break", "[S]\nk=1", "S", "k", "x", "1"},
+    {"text after the header", "[S] ; note\nk=1\n", "S", "k", "x", "1"},
+    {"header without ] is no header", "[S\nk=1\n", "S", "k", "x", "x"},
+    {"quotes around the value dropped", "[S]\nk=\"a b\"\n", "S", "k", "x", "a b"},
+    {"single quote kept", "[S]\nk=\"a\n", "S", "k", "x", "\"a"},
+    {"UTF-8 value", "[S]\nName=Zo\xc3\xab\n", "S", "Name", "x", "Zo\xc3\xab"},
+    {"UTF-8 key ignores case", "[S]\n\xc3\x84rger=1\n", "S", "\xc3\xa4RGER", "x", "1"},
+    {"default loses trailing blanks", "[S]\n", "S", "k", "d  ", "d"},
+    {"empty file", "", "S", "k", "d", "d"},
+    {"binary text", "\x00\xff\xfe[S\x00]\n\x01=\x02\n"sv, "S", "k", "d", "d"},
+    {"truncated UTF-8 around the key", "[S]\nj=\xc3\nk=1\n\xe2\x82", "S", "k", "d", "1"},
+};
+
+TEST_F(IniTest, ReadTable)
+{
+    for (const ReadCase& c : kReadCases) {
+        SCOPED_TRACE(c.what);
+        put(QByteArray(c.content.data(), static_cast<qsizetype>(c.content.size())));
+        EXPECT_EQ(ReadIni(file, QString::fromUtf8(c.section), QString::fromUtf8(c.key), QString::fromUtf8(c.deflt)),
+                  QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(IniTest, BinaryTextWithNuls)
+{
+    const QByteArray junk("\x00\xff[S]\x00k=1\n\x00\x00\n[S]\nk=2\n", 21);
+    put(junk);
+    EXPECT_EQ(ReadIni(file, "S", "k", "d"), "2");
+    EXPECT_TRUE(platform::WritePrivateProfileString("S", "k", "3", file));
+    EXPECT_EQ(content(), junk.left(junk.size() - 2) + "3\n");
+}
+
+TEST_F(IniTest, BufferCountsAndCuts)
+{
+    put("[S]\nk=abcdef\ne=\nsurr=a\xf0\x9f\x98\x80z\n");
+    QString buf;
+    EXPECT_EQ(platform::GetPrivateProfileString("S", "k", "d", buf, 100, file), 6);
+    EXPECT_EQ(buf, "abcdef");
+    EXPECT_EQ(platform::GetPrivateProfileString("S", "k", "d", buf, 4, file), 3);
+    EXPECT_EQ(buf, "abc");
+    EXPECT_EQ(platform::GetPrivateProfileString("S", "e", "d", buf, 100, file), 0);
+    EXPECT_EQ(buf, "");
+    EXPECT_EQ(platform::GetPrivateProfileString("S", "missing", "default", buf, 100, file), 7);
+    EXPECT_EQ(buf, "default");
+    EXPECT_EQ(platform::GetPrivateProfileString("S", "missing", "default", buf, 4, file), 3);
+    EXPECT_EQ(buf, "def");
+    EXPECT_EQ(platform::GetPrivateProfileString("S", "k", "d", buf, 1, file), 0);
+    EXPECT_EQ(buf, "");
+    EXPECT_EQ(platform::GetPrivateProfileString("S", "k", "d", buf, 0, file), 0);
+    // The cut never splits a character made of two UTF-16 units.
+    EXPECT_EQ(platform::GetPrivateProfileString("S", "surr", "d", buf, 3, file), 1);
+    EXPECT_EQ(buf, "a");
+}
+
+TEST_F(IniTest, ReadIniCutsAt2047)
+{
+    const QString longValue(3000, QLatin1Char('v'));
+    WriteIni(file, "S", "k", longValue);
+    EXPECT_EQ(ReadIni(file, "S", "k", "d"), longValue.left(2047));
+    const QString longDefault(3000, QLatin1Char('d'));
+    EXPECT_EQ(ReadIni(file, "S", "none", longDefault), longDefault.left(2047));
+    EXPECT_EQ(ReadIni(file, "S", "none", ""), "");
+}
+
+struct WriteCase {
+    const char* what;
+    const char* before; // nullptr: no file
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* after;
+};
+
+const WriteCase kWriteCases[] = {
+    {"new file", nullptr, "SETTINGS", "Audio", "True", "[SETTINGS]\nAudio=True\n"},
+    {"empty file", "", "S", "k", "v", "[S]\nk=v\n"},
+    {"new section at the end", "[A]\nx=1\n", "S", "k", "v", "[A]\nx=1\n[S]\nk=v\n"},
+    {"new section after a last line without break", "[A]\nx=1", "S", "k", "v", "[A]\nx=1\n[S]\nk=v\n"},
+    {"new key after the section's last key",
+     "; top\n[S]\na=1\n\n; about B\n[B]\nb=2\n", "S", "k", "v",
+     "; top\n[S]\na=1\nk=v\n\n; about B\n[B]\nb=2\n"},
+    {"new key in a section with only its header", "[S]\n[B]\nb=2\n", "S", "k", "v", "[S]\nk=v\n[B]\nb=2\n"},
+    {"new key after a last line without break", "[S]\na=1", "S", "k", "v", "[S]\na=1\nk=v\n"},
+    {"replace in place, the rest kept",
+     "  ; odd   spacing\n[S]\n  a = 1 \nk = old\nb=2\n\n[T]\nk=x\n", "S", "k", "new",
+     "  ; odd   spacing\n[S]\n  a = 1 \nk=new\nb=2\n\n[T]\nk=x\n"},
+    {"replace ignores case, keeps the writer's spelling", "[settings]\nbet=5\n", "SETTINGS", "BET", "10",
+     "[settings]\nBET=10\n"},
+    {"replace the first duplicate only", "[S]\nk=1\nk=2\n", "S", "k", "9", "[S]\nk=9\nk=2\n"},
+    {"first of duplicate sections", "[S]\na=1\n[S]\nb=2\n", "S", "k", "v", "[S]\na=1\nk=v\n[S]\nb=2\n"},
+    {"CRLF file gets CRLF lines", "[S]\r\na=1\r\n", "S", "k", "v", "[S]\r\na=1\r\nk=v\r\n"},
+    {"CRLF file, new section", "[S]\r\na=1\r\n", "T", "k", "v", "[S]\r\na=1\r\n[T]\r\nk=v\r\n"},
+    {"CRLF file, replaced key", "[S]\r\nk=1\r\nj=2\r\n", "S", "k", "v", "[S]\r\nk=v\r\nj=2\r\n"},
+    {"empty value", "[S]\nk=1\n", "S", "k", "", "[S]\nk=\n"},
+    {"UTF-8 value", nullptr, "S", "Name", "Zo\xc3\xab", "[S]\nName=Zo\xc3\xab\n"},
+    {"names are written trimmed", nullptr, " S ", " k ", " v", "[S]\nk= v\n"},
+    {"= and ; inside a value are plain text", nullptr, "S", "k", "a=b;c", "[S]\nk=a=b;c\n"},
+};
+
+TEST_F(IniTest, WriteTable)
+{
+    for (const WriteCase& c : kWriteCases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file);
+        if (c.before) put(c.before);
+        EXPECT_TRUE(platform::WritePrivateProfileString(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
+                                                        QString::fromUtf8(c.value), file));
+        EXPECT_EQ(content(), QByteArray(c.after));
+    }
+}
+
+TEST_F(IniTest, RoundTrip)
+{
+    WriteIni(file, "SETTINGS", "Audio", "False");
+    WriteIni(file, "SETTINGS", "Speed", "3");
+    WriteIni(file, "PLAYER1", "Name", QString::fromUtf8("Zo\xc3\xab \xe2\x82\xac"));
+    WriteIni(file, "settings", "AUDIO", "True");
+    WriteIni(file, "SETTINGS", "Blank", "  padded  ");
+    EXPECT_EQ(ReadIni(file, "SETTINGS", "Audio", "x"), "True");
+    EXPECT_EQ(ReadIni(file, "SETTINGS", "Speed", "x"), "3");
+    EXPECT_EQ(ReadIni(file, "Player1", "name", "x"), QString::fromUtf8("Zo\xc3\xab \xe2\x82\xac"));
+    EXPECT_EQ(ReadIni(file, "SETTINGS", "Blank", "x"), "padded");
+    EXPECT_EQ(content(), QByteArray("[SETTINGS]\nAUDIO=True\nSpeed=3\nBlank=  padded  \n[PLAYER1]\nName=Zo\xc3\xab \xe2\x82\xac\n"));
+}
+
+struct RefusedCase {
+    const char* what;
+    QString section;
+    QString key;
+    QString value;
+};
+
+TEST_F(IniTest, StructureChangingTextIsRefused)
+{
+    const RefusedCase cases[] = {
+        {"LF in value", "S", "k", "1\n[Other]\nx=1"},
+        {"CR in value", "S", "k", "1\rx=2"},
+        {"tab in value", "S", "k", "a\tb"},
+        {"NUL in value", "S", "k", QString(QChar(0)) + "a"},
+        {"control character in value", "S", "k", QString(QChar(1))},
+        {"DEL in value", "S", "k", QString(QChar(0x7F))},
+        {"LF in key", "S", "k\nj", "1"},
+        {"CR in key", "S", "k\r", "1"},
+        {"escape in key", "S", QString(QChar(0x1B)) + "k", "1"},
+        {"LF in section", "S\n[T]", "k", "1"},
+        {"DEL in section", QString("S") + QChar(0x7F), "k", "1"},
+        {"] in section", "S]x", "k", "1"},
+        {"= in key", "S", "a=b", "1"},
+        {"key starting with [", "S", "[T]", "1"},
+        {"key starting with ; after blanks", "S", "  ;k", "1"},
+        {"empty key", "S", "", "1"},
+        {"blank key", "S", "   ", "1"},
+        {"empty section", "", "k", "1"},
+        {"blank section", "  ", "k", "1"},
+    };
+    const QByteArray before("; hand-edited\n[S]\nk=0\n");
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(before);
+        EXPECT_FALSE(platform::WritePrivateProfileString(c.section, c.key, c.value, file));
+        EXPECT_EQ(content(), before);
+    }
+    QFile::remove(file);
+    EXPECT_FALSE(platform::WritePrivateProfileString("S", "k", "a\nb", file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(IniTest, InjectionThroughWriteIniAddsNothing)
+{
+    WriteIni(file, "PLAYER1", "Name", "Bob\n[SETTINGS]\nBet=1000");
+    EXPECT_EQ(ReadIni(file, "SETTINGS", "Bet", "5"), "5");
+    EXPECT_EQ(ReadIni(file, "PLAYER1", "Name", "none"), "none");
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(IniTest, MissingFolderGivesDefaultsAndLosesWrites)
+{
+    const QString folder = dir.filePath("Tivona");
+    const QString missing = folder + "/Kestrin.ini";
+    EXPECT_EQ(ReadIni(missing, "SETTINGS", "Audio", "True"), "True");
+    WriteIni(missing, "SETTINGS", "Audio", "False");
+    EXPECT_FALSE(platform::WritePrivateProfileString("SETTINGS", "Audio", "False", missing));
+    EXPECT_EQ(ReadIni(missing, "SETTINGS", "Audio", "True"), "True");
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+TEST_F(IniTest, MissingFileIsCreatedOnFirstWrite)
+{
+    EXPECT_EQ(ReadIni(file, "SETTINGS", "Audio", "True"), "True");
+    EXPECT_FALSE(QFileInfo::exists(file));
+    WriteIni(file, "SETTINGS", "Audio", "False");
+    EXPECT_EQ(ReadIni(file, "SETTINGS", "Audio", "True"), "False");
+}
+
+TEST_F(IniTest, AtomicWriteLeavesOnlyTheFileAndItsMode)
+{
+    put("[S]\nk=1\n");
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    for (int i = 0; i < 5; ++i) WriteIni(file, "S", QStringLiteral("k%1").arg(i), QString::number(i));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"Game.ini"});
+    const QFileDevice::Permissions mode = QFile::permissions(file);
+    EXPECT_TRUE(mode.testFlag(QFileDevice::ReadOwner) && mode.testFlag(QFileDevice::WriteOwner));
+    EXPECT_FALSE(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    EXPECT_EQ(ReadIni(file, "S", "k4", "x"), "4");
+}
+
+TEST_F(IniTest, ReadOnlyFileRefusesWrites)
+{
+    const QByteArray before("[S]\nk=1\n");
+    put(before);
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    EXPECT_FALSE(platform::WritePrivateProfileString("S", "k", "2", file));
+    EXPECT_FALSE(platform::WritePrivateProfileString("T", "k", "2", file));
+    EXPECT_EQ(content(), before);
+    EXPECT_EQ(ReadIni(file, "S", "k", "x"), "1");
+    EXPECT_FALSE(QFile::permissions(file).testFlag(QFileDevice::WriteOwner));
+}
+
+TEST_F(IniTest, ReadOnlyFolderRefusesWrites)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root creates files in read-only folders";
+    QDir(dir.path()).mkdir("ro");
+    const QString roFolder = dir.filePath("ro");
+    ASSERT_TRUE(QFile::setPermissions(roFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_FALSE(platform::WritePrivateProfileString("S", "k", "2", roFolder + "/Game.ini"));
+    EXPECT_EQ(QDir(roFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QFile::setPermissions(roFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(IniTest, FolderInPlaceOfTheFile)
+{
+    QDir(dir.path()).mkdir("Game.ini");
+    EXPECT_EQ(ReadIni(file, "S", "k", "d"), "d");
+    EXPECT_FALSE(platform::WritePrivateProfileString("S", "k", "v", file));
+}
+
+TEST_F(IniTest, HugeFileIsHandled)
+{
+    // About 50 MB of keys; the one asked for is at the very end.
+    QByteArray big("[S]\n");
+    const QByteArray filler = QByteArray("filler=") + QByteArray(100, 'x') + '\n';
+    while (big.size() < 50 * 1024 * 1024) big += filler;
+    big += "Wanted=yes\n";
+    put(big);
+    EXPECT_EQ(ReadIni(file, "S", "Wanted", "no"), "yes");
+    EXPECT_TRUE(platform::WritePrivateProfileString("S", "Wanted", "again", file));
+    EXPECT_EQ(ReadIni(file, "S", "Wanted", "no"), "again");
+    EXPECT_EQ(QFileInfo(file).size(), big.size() + 2);
+}
+
+TEST_F(IniTest, HugeFilesOfTinyLines)
+{
+    const QByteArray fillers[] = {"\n", "[x]\n", "\r\n", "=\n"};
+    for (const QByteArray& filler : fillers) {
+        SCOPED_TRACE(filler.toStdString());
+        put(filler.repeated(20 * 1024 * 1024 / filler.size()) + "[S]\nk=1\n");
+        EXPECT_EQ(ReadIni(file, "S", "k", "d"), "1");
+        EXPECT_TRUE(platform::WritePrivateProfileString("S", "j", "2", file));
+        EXPECT_EQ(ReadIni(file, "S", "j", "d"), "2");
+    }
+}
+
+TEST_F(IniTest, OversizedFileIsLeftAlone)
+{
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[S]\nk=1\n");
+        ASSERT_TRUE(f.resize(100LL * 1024 * 1024)); // sparse: no real disk use
+    }
+    EXPECT_EQ(ReadIni(file, "S", "k", "d"), "d");
+    EXPECT_FALSE(platform::WritePrivateProfileString("S", "k", "2", file));
+    EXPECT_EQ(QFileInfo(file).size(), 100LL * 1024 * 1024);
+}
+
+} // namespace
