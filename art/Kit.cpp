@@ -224,7 +224,9 @@ QImage drawButton(int w, int h, const ContentPainter& content, QColor face, int 
 
     if (focus) {
         const qreal pw = std::min(w, h) >= 24 ? 2.0 : 1.2;
-        p.setPen(QPen(QColor(255, 214, 60), pw));
+        // Gold ring, or white on a gold face.
+        const bool goldFace = face.hslHue() >= 30 && face.hslHue() <= 65 && face.hslSaturation() > 80;
+        p.setPen(QPen(goldFace ? QColor(255, 255, 255) : QColor(255, 214, 60), pw));
         p.setBrush(Qt::NoBrush);
         const qreal in = 1 + pw / 2;
         p.drawPath(roundedPath(outer.adjusted(in, in, -in, -in), rad - in));
