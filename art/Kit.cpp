@@ -541,6 +541,15 @@ QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, Q
         varnish.setColorAt(0.5, QColor(255, 230, 200, 0));
         varnish.setColorAt(1, QColor(0, 0, 0, 50));
         p.fillRect(img.rect(), varnish);
+        // Rounded rail profile: a soft highlight near the outer edge, darker towards the felt.
+        for (int i = 1; i < 12; ++i) {
+            const double t = i / 12.0;
+            const int hi = int(40 * std::exp(-std::pow((t - 0.3) / 0.17, 2)));
+            const int lo = int(80 * std::pow(std::max(0.0, (t - 0.55) / 0.45), 2));
+            p.setPen(QPen(hi >= lo ? QColor(255, 225, 190, hi) : QColor(20, 5, 0, lo), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(i + 0.5, i + 0.5, w - 2 * i - 1, h - 2 * i - 1), std::max(1, 7 - i), std::max(1, 7 - i));
+        }
         // Outer edge highlight and the shadowed inner slope of the rail.
         p.setPen(QPen(QColor(255, 200, 150, 90), 1));
         p.setBrush(Qt::NoBrush);
@@ -588,13 +597,12 @@ QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, Q
         for (int x = 0; x < w; ++x)
             line[x] = avoidMask(line[x], m);
     }
-    {
-        // The tab and the rounded outer corners, exactly in the mask colour.
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(Qt::NoPen);
-        p.setBrush(tabColor);
-        p.drawPolygon(QPolygon({QPoint(0, 0), QPoint(tabTop, 0), QPoint(tabBottom, tabHeight), QPoint(0, tabHeight)}));
+    // The tab, row by row from tabTop wide down to tabBottom, exactly in the mask colour.
+    for (int y = 0; y < std::min(tabHeight, h); ++y) {
+        const double f = tabHeight > 1 ? double(y) / (tabHeight - 1) : 0.0;
+        const int tw = std::clamp(int(std::lround(tabTop + (tabBottom - tabTop) * f)), 0, w);
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        std::fill(line, line + tw, m);
     }
     const int cr = 6;
     for (int y = 0; y < cr; ++y) {
