@@ -1,0 +1,202 @@
+#include "platform/SdlSoundPlayer.h"
+
+#include "platform/WaveImage.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <thread>
+
+namespace platform {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// A sound whose device stalls must not hold a synchronous play for ever.
+constexpr auto kStallMargin = std::chrono::seconds(2);
+} // namespace
+
+SdlSoundPlayer::SdlSoundPlayer() = default;
+
+SdlSoundPlayer::~SdlSoundPlayer()
+{
+    if (m_device)
+        SDL_CloseAudioDevice(m_device);  // joins the audio thread before our state goes
+    if (m_audioUp)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSoundPlayer::ready()
+{
+    if (m_tried)
+        return m_device != 0;
+    m_tried = true;
+
+    // Qt owns the process: SDL must not take SIGINT/SIGTERM away from the default handling.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    m_audioUp = true;
+
+    SDL_AudioSpec want;
+    SDL_zero(want);
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SdlSoundPlayer::callback;
+    want.userdata = this;
+    SDL_AudioSpec have;
+    // No format change allowed: SDL adapts to the hardware, we always feed this one format.
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (m_device == 0)
+        return false;
+    m_freq = have.freq;
+    m_format = have.format;
+    m_channels = have.channels;
+    m_silence = have.silence;
+    m_latency = std::chrono::milliseconds(1000 * have.samples / have.freq + 1);
+    const int listed = SDL_GetNumAudioDevices(0);  // -1: the driver cannot list them
+    m_devices = std::max(listed, 1);
+    SDL_PauseAudioDevice(m_device, 0);
+    return true;
+}
+
+int SdlSoundPlayer::deviceCount()
+{
+    return ready() ? m_devices : 0;
+}
+
+std::shared_ptr<const SdlSoundPlayer::Samples> SdlSoundPlayer::convert(const QByteArray& image)
+{
+    const auto wave = parseWave(image);
+    if (!wave)
+        return nullptr;
+    // SDL_AudioCVT rather than SDL_AudioStream: the stream's flush drops the resampler's
+    // tail (tens of milliseconds at 8 kHz), which would end every synchronous play early.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, wave->bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
+                          Uint8(wave->channels), wave->rate, m_format, Uint8(m_channels), m_freq)
+        < 0)
+        return nullptr;
+    const qint64 room = qint64(wave->dataBytes) * std::max(cvt.len_mult, 1);
+    if (room > INT_MAX)
+        return nullptr;
+    auto out = std::make_shared<Samples>(std::size_t(room));
+    std::memcpy(out->data(), image.constData() + wave->dataOffset, std::size_t(wave->dataBytes));
+    cvt.len = int(wave->dataBytes);
+    cvt.buf = out->data();
+    if (cvt.needed) {
+        if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt <= 0)
+            return nullptr;
+        out->resize(std::size_t(cvt.len_cvt));
+    } else {
+        out->resize(std::size_t(wave->dataBytes));
+    }
+    out->shrink_to_fit();
+    return out;
+}
+
+std::uint64_t SdlSoundPlayer::start(std::shared_ptr<const Samples> samples)
+{
+    std::shared_ptr<const Samples> old;
+    std::uint64_t number;
+    {
+        std::lock_guard lock(m_mutex);
+        old = std::move(m_playing);
+        m_playing = std::move(samples);
+        m_pos = 0;
+        number = ++m_number;
+    }
+    m_ended.notify_all();  // a synchronous play elsewhere has been cut off
+    return number;
+}
+
+void SdlSoundPlayer::playAsync(const QByteArray& image)
+{
+    if (!ready())
+        return;
+    // A new sound always ends the one in progress, even when the new one is silent.
+    start(convert(image));
+}
+
+void SdlSoundPlayer::playSync(const QByteArray& image)
+{
+    if (!ready())
+        return;
+    auto samples = convert(image);
+    if (!samples) {
+        start(nullptr);
+        return;
+    }
+    const auto bytesPerSecond = qint64(m_freq) * m_channels * SDL_AUDIO_BITSIZE(m_format) / 8;
+    const auto length = std::chrono::milliseconds(qint64(samples->size()) * 1000 / bytesPerSecond);
+    const auto deadline = Clock::now() + length + m_latency + kStallMargin;
+
+    const std::uint64_t number = start(std::move(samples));
+    std::unique_lock lock(m_mutex);
+    const bool done = m_ended.wait_until(lock, deadline, [&] {
+        return m_finished >= number || m_number != number;
+    });
+    if (!done) {
+        // The device stopped taking samples: give up on this sound.
+        m_playing.reset();
+        ++m_number;
+        return;
+    }
+    if (m_number != number && m_finished < number)
+        return;  // stopped or replaced before its end
+    const auto end = m_finishedAt;
+    lock.unlock();
+    // The last samples are in the device's buffer now; they still have to be heard.
+    std::this_thread::sleep_until(end);
+}
+
+void SdlSoundPlayer::stop()
+{
+    if (!ready())
+        return;
+    start(nullptr);
+}
+
+bool SdlSoundPlayer::isPlaying()
+{
+    std::lock_guard lock(m_mutex);
+    return m_playing != nullptr;
+}
+
+void SdlSoundPlayer::callback(void* self, std::uint8_t* stream, int len)
+{
+    static_cast<SdlSoundPlayer*>(self)->fill(stream, len);
+}
+
+void SdlSoundPlayer::fill(std::uint8_t* stream, int len)
+{
+    std::shared_ptr<const Samples> done;
+    std::size_t copied = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_playing) {
+            copied = std::min(std::size_t(len), m_playing->size() - m_pos);
+            std::memcpy(stream, m_playing->data() + m_pos, copied);
+            m_pos += copied;
+            if (m_pos >= m_playing->size()) {
+                const auto bytesPerSecond =
+                    qint64(m_freq) * m_channels * SDL_AUDIO_BITSIZE(m_format) / 8;
+                m_finishedAt = Clock::now()
+                    + std::chrono::milliseconds(qint64(copied) * 1000 / bytesPerSecond)
+                    + m_latency;
+                m_finished = m_number;
+                done = std::move(m_playing);
+            }
+        }
+    }
+    if (copied < std::size_t(len))
+        std::memset(stream + copied, m_silence, std::size_t(len) - copied);
+    if (done)
+        m_ended.notify_all();
+}
+
+} // namespace platform

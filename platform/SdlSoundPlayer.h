@@ -1,0 +1,58 @@
+#pragma once
+// The real sound player: SDL2's audio subsystem, started on first use, one device opened
+// once and fed from SDL's own audio thread. Only a synchronous play waits.
+#include "platform/SoundPlayer.h"
+
+#include <condition_variable>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+class SdlSoundPlayer : public SoundPlayer {
+public:
+    SdlSoundPlayer();
+    ~SdlSoundPlayer() override;
+    SdlSoundPlayer(const SdlSoundPlayer&) = delete;
+    SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
+
+    int deviceCount() override;
+    void playAsync(const QByteArray& image) override;
+    void playSync(const QByteArray& image) override;
+    void stop() override;
+
+    // True while samples of a sound are still being handed to the device.
+    bool isPlaying();
+
+private:
+    using Samples = std::vector<std::uint8_t>;
+    bool ready();                    // starts SDL audio and opens the device on first use
+    std::shared_ptr<const Samples> convert(const QByteArray& image);
+    std::uint64_t start(std::shared_ptr<const Samples> samples);  // returns the sound's number
+    static void callback(void* self, std::uint8_t* stream, int len);
+    void fill(std::uint8_t* stream, int len);
+
+    bool m_tried = false;
+    bool m_audioUp = false;
+    std::uint32_t m_device = 0;
+    int m_devices = 0;
+    int m_freq = 0;
+    std::uint16_t m_format = 0;
+    int m_channels = 0;
+    std::uint8_t m_silence = 0;
+    std::chrono::milliseconds m_latency{0};
+
+    // Shared with the audio thread.
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    std::shared_ptr<const Samples> m_playing;
+    std::size_t m_pos = 0;
+    std::uint64_t m_number = 0;      // sound now in the device, counted from 1
+    std::uint64_t m_finished = 0;    // last sound whose samples were all handed over
+    std::chrono::steady_clock::time_point m_finishedAt;
+};
+
+} // namespace platform

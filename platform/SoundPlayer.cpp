@@ -1,0 +1,52 @@
+#include "platform/SoundPlayer.h"
+
+#include "platform/SdlSoundPlayer.h"
+#include "platform/WaveImage.h"
+
+namespace platform {
+
+namespace {
+std::unique_ptr<SoundPlayer>& current()
+{
+    static std::unique_ptr<SoundPlayer> player;
+    return player;
+}
+} // namespace
+
+SoundPlayer& soundPlayer()
+{
+    auto& p = current();
+    if (!p)
+        p = std::make_unique<SdlSoundPlayer>();
+    return *p;
+}
+
+void setSoundPlayer(std::unique_ptr<SoundPlayer> player)
+{
+    current() = std::move(player);
+}
+
+bool PlaySound(const QByteArray* image, unsigned flags)
+{
+    if (flags & SND_PURGE) {
+        soundPlayer().stop();
+        return true;
+    }
+    // Only memory images are played; the games never name a sound file or event.
+    if (!(flags & SND_MEMORY))
+        return false;
+    static const QByteArray none;
+    const QByteArray& sound = image ? *image : none;
+    if (flags & SND_ASYNC)
+        soundPlayer().playAsync(sound);
+    else
+        soundPlayer().playSync(sound);
+    return parseWave(sound).has_value();
+}
+
+int waveOutGetNumDevs()
+{
+    return soundPlayer().deviceCount();
+}
+
+} // namespace platform

@@ -1,0 +1,487 @@
+// Sound images (loader and header repair), the WAVE reader, the real SDL player on SDL's
+// dummy driver, the recording player and the built sound files.
+#include "platform/RecordingSoundPlayer.h"
+#include "platform/SdlSoundPlayer.h"
+#include "platform/SoundPlayer.h"
+#include "platform/WaveImage.h"
+#include "shell/SoundImages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <cmath>
+#include <random>
+#include <thread>
+
+using namespace platform;
+
+namespace {
+
+void put16(QByteArray& b, int v)
+{
+    b.append(char(v & 0xff));
+    b.append(char(v >> 8 & 0xff));
+}
+
+void put32(QByteArray& b, quint32 v)
+{
+    put16(b, int(v & 0xffff));
+    put16(b, int(v >> 16));
+}
+
+// A plain 44-byte-header PCM WAVE holding a soft tone of the given length.
+QByteArray makeWave(int ms, int rate = 22050, int channels = 1, int bits = 16)
+{
+    const int frames = int(qint64(rate) * ms / 1000);
+    const int align = channels * bits / 8;
+    QByteArray data;
+    for (int i = 0; i < frames; ++i) {
+        const double s = 0.2 * std::sin(2 * M_PI * 440 * i / rate);
+        for (int c = 0; c < channels; ++c) {
+            if (bits == 8)
+                data.append(char(128 + int(s * 127)));
+            else
+                put16(data, int(s * 32767));
+        }
+    }
+    QByteArray w("RIFF");
+    put32(w, quint32(36 + data.size()));
+    w += "WAVEfmt ";
+    put32(w, 16);
+    put16(w, 1);
+    put16(w, channels);
+    put32(w, quint32(rate));
+    put32(w, quint32(rate * align));
+    put16(w, align);
+    put16(w, bits);
+    w += "data";
+    put32(w, quint32(data.size()));
+    return w + data;
+}
+
+QByteArray scrambled(QByteArray b)
+{
+    for (int i : {0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 14})
+        if (i < b.size())
+            b[i] = 'X';
+    return b;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+void setLe32(QByteArray& b, int at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (8 * i) & 0xff);
+}
+
+void setLe16(QByteArray& b, int at, int v)
+{
+    b[at] = char(v & 0xff);
+    b[at + 1] = char(v >> 8 & 0xff);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- header repair and loader
+
+TEST(SoundImages, RepairOverwritesTheTagsAsFarAsTheBytesReach)
+{
+    struct Case { QByteArray in, out; };
+    const Case cases[] = {
+        {"", ""},
+        {"ab", "RI"},
+        {"abcdefgh", "RIFFefgh"},
+        {"abcdefghi", "RIFFefghW"},
+        {"abcdefghijklmn", "RIFFefghWAVEfm"},
+        {"abcdefghijklmnop", "RIFFefghWAVEfmtp"},
+        {scrambled(makeWave(10)), makeWave(10)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::RepairSoundHeader(c.in), c.out) << c.in.left(20).toStdString();
+}
+
+TEST(SoundImages, OneFileTable)
+{
+    const QByteArray good = makeWave(50);
+    enum Kind { Content, Missing, Directory };
+    struct Case {
+        const char* name;
+        Kind kind;
+        QByteArray content;
+        bool loaded;
+        QByteArray image;
+    };
+    const Case cases[] = {
+        {"good", Content, good, true, good},
+        {"scrambled header", Content, scrambled(good), true, good},
+        {"missing", Missing, {}, false, "old"},
+        {"directory", Directory, {}, false, "old"},
+        {"empty", Content, "", false, "old"},
+        {"8 bytes", Content, "12345678", false, "old"},
+        {"9 bytes", Content, "123456789", true, "RIFF5678W"},
+        {"14 bytes", Content, "123456789abcde", true, "RIFF5678WAVEfm"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString folder = dir.path() + "/";
+        if (c.kind == Content)
+            writeFile(folder + "S000006.WVZ", c.content);
+        else if (c.kind == Directory) {
+            ASSERT_TRUE(QDir(folder).mkdir("S000006.WVZ"));
+        }
+        QByteArray image = "old";
+        EXPECT_EQ(shell::LoadSoundList(folder, {{"S000006.WVZ", &image}}), c.loaded) << c.name;
+        EXPECT_EQ(image, c.image) << c.name;
+    }
+}
+
+TEST(SoundImages, KestrinListStopsAtTheMissingThirdFile)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    const char* names[] = {"S000006.WVZ", "S000007.WVZ", "S000008.WVZ", "S000009.WVZ",
+                           "S000003.WVZ", "S000011.WVZ", "S000012.WVZ"};
+    std::vector<QByteArray> files;
+    for (int i = 0; i < 7; ++i) {
+        files.push_back(makeWave(20 + 10 * i));
+        if (i != 2)
+            writeFile(folder + names[i], scrambled(files.back()));
+    }
+    QByteArray sndWin, sndCard, sndShuffle, sndLose, sndCoins, sndFlip, sndPush;
+    const std::vector<shell::SoundFile> list = {
+        {names[0], &sndWin}, {names[1], &sndCard}, {names[2], &sndShuffle},
+        {names[3], &sndLose}, {names[4], &sndCoins}, {names[5], &sndFlip},
+        {names[6], &sndPush}};
+
+    EXPECT_FALSE(shell::LoadSoundList(folder, list));
+    EXPECT_EQ(sndWin, files[0]);
+    EXPECT_EQ(sndCard, files[1]);
+    for (const QByteArray* later : {&sndShuffle, &sndLose, &sndCoins, &sndFlip, &sndPush})
+        EXPECT_TRUE(later->isEmpty());
+
+    writeFile(folder + names[2], scrambled(files[2]));
+    EXPECT_TRUE(shell::LoadSoundList(folder, list));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(*list[std::size_t(i)].image, files[std::size_t(i)]) << names[i];
+}
+
+TEST(SoundImages, HugeFileIsReadWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/S000001.WVZ";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(100 * 1024 * 1024));
+    f.close();
+    QByteArray image;
+    EXPECT_TRUE(shell::LoadSoundList(dir.path() + "/", {{"S000001.WVZ", &image}}));
+    EXPECT_EQ(image.size(), 100 * 1024 * 1024);
+    EXPECT_EQ(image.left(4), "RIFF");
+    EXPECT_FALSE(parseWave(image));
+}
+
+// ---------------------------------------------------------------- WAVE reader
+
+TEST(WaveImage, ReadsTheSaneFormats)
+{
+    struct Case { int rate, channels, bits; };
+    for (const Case c : {Case{22050, 1, 16}, Case{44100, 2, 16}, Case{8000, 1, 8},
+                         Case{11025, 2, 8}, Case{48000, 1, 16}}) {
+        const auto w = parseWave(makeWave(250, c.rate, c.channels, c.bits));
+        ASSERT_TRUE(w) << c.rate << " " << c.channels << " " << c.bits;
+        EXPECT_EQ(w->rate, c.rate);
+        EXPECT_EQ(w->channels, c.channels);
+        EXPECT_EQ(w->bitsPerSample, c.bits);
+        EXPECT_EQ(w->dataOffset, 44);
+        EXPECT_NEAR(double(w->durationMs()), 250, 1);
+    }
+}
+
+TEST(WaveImage, SkipsOtherChunksWithTheirPadByte)
+{
+    QByteArray w = makeWave(100);
+    QByteArray list("LIST");
+    put32(list, 3);
+    list += "abc";
+    list += '\0';  // pad to an even length
+    w.insert(36, list);
+    const auto parsed = parseWave(w);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->dataOffset, 44 + list.size());
+    EXPECT_EQ(soundLengthMs(w), 100);
+}
+
+namespace {
+
+// Images the player must refuse without a crash or a hang.
+std::vector<std::pair<const char*, QByteArray>> badImages()
+{
+    const QByteArray good = makeWave(300);
+    std::vector<std::pair<const char*, QByteArray>> bad;
+    bad.push_back({"empty", {}});
+    bad.push_back({"header only", good.left(44)});
+    bad.push_back({"truncated", good.left(good.size() / 2)});
+    bad.push_back({"truncated in fmt", good.left(30)});
+    bad.push_back({"scrambled tags", scrambled(good)});
+    auto edit = [&](const char* name, auto change) {
+        QByteArray b = good;
+        change(b);
+        bad.push_back({name, b});
+    };
+    edit("float format", [](QByteArray& b) { setLe16(b, 20, 3); });
+    edit("no channels", [](QByteArray& b) { setLe16(b, 22, 0); });
+    edit("seven channels", [](QByteArray& b) { setLe16(b, 22, 7); });
+    edit("rate 0", [](QByteArray& b) { setLe32(b, 24, 0); });
+    edit("rate 4e9", [](QByteArray& b) { setLe32(b, 24, 4000000000u); });
+    edit("block align wrong", [](QByteArray& b) { setLe16(b, 32, 3); });
+    edit("12 bits", [](QByteArray& b) { setLe16(b, 34, 12); });
+    edit("fmt chunk too short", [](QByteArray& b) { setLe32(b, 16, 8); });
+    edit("fmt chunk past the end", [](QByteArray& b) { setLe32(b, 16, 0xffffffffu); });
+    edit("data longer than the file", [](QByteArray& b) { setLe32(b, 40, quint32(b.size())); });
+    edit("data size 0xffffffff", [](QByteArray& b) { setLe32(b, 40, 0xffffffffu); });
+    edit("no data", [](QByteArray& b) { setLe32(b, 40, 0); });
+    edit("one byte of 16-bit data", [](QByteArray& b) { setLe32(b, 40, 1); });
+    edit("no data chunk", [](QByteArray& b) { b[36] = 'x'; });
+    QByteArray huge = good.left(44);
+    huge += QByteArray(100 * 1024 * 1024 - 44, '\1');
+    setLe32(huge, 40, quint32(huge.size() - 44));
+    bad.push_back({"100 MB of sound", huge});
+    QByteArray zeros(100 * 1024 * 1024, '\0');
+    bad.push_back({"100 MB of zeros, repaired", shell::RepairSoundHeader(zeros)});
+    return bad;
+}
+
+} // namespace
+
+TEST(WaveImage, RefusesBrokenImages)
+{
+    for (const auto& [name, image] : badImages())
+        EXPECT_FALSE(parseWave(image)) << name;
+}
+
+TEST(WaveImage, RandomDamageNeverReadsOutsideTheImage)
+{
+    const QByteArray good = makeWave(40, 8000, 2, 8);
+    std::mt19937 gen(1234);
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray b = good;
+        const int edits = 1 + int(gen() % 6);
+        for (int e = 0; e < edits; ++e)
+            b[4 + int(gen() % 44)] = char(gen());  // the RIFF tag itself is checked first
+        if (gen() % 4 == 0)
+            b.truncate(int(gen() % b.size()));
+        if (const auto w = parseWave(b)) {
+            ASSERT_GE(w->dataOffset, 12);
+            ASSERT_GT(w->dataBytes, 0);
+            ASSERT_LE(w->dataOffset + w->dataBytes, b.size());
+            ASSERT_EQ(w->dataBytes % (w->channels * w->bitsPerSample / 8), 0);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- PlaySound and the recorder
+
+class SoundDispatch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto r = std::make_unique<RecordingSoundPlayer>();
+        rec = r.get();
+        setSoundPlayer(std::move(r));
+    }
+    void TearDown() override { setSoundPlayer(nullptr); }
+    RecordingSoundPlayer* rec = nullptr;
+};
+
+TEST_F(SoundDispatch, FlagsChooseTheKindOfPlay)
+{
+    const QByteArray win = makeWave(120);
+    const QByteArray empty;
+    rec->tag(win, "sndWin");
+    int synced = 0;
+    rec->onSync = [&](const QByteArray& image) { synced += int(soundLengthMs(image)); };
+
+    EXPECT_TRUE(PlaySound(&win, SND_ASYNC | SND_NODEFAULT | SND_MEMORY));
+    EXPECT_TRUE(PlaySound(&win, SND_MEMORY));
+    PlaySound(nullptr, SND_PURGE);
+    EXPECT_FALSE(PlaySound(&empty, SND_ASYNC | SND_NODEFAULT | SND_MEMORY));
+    EXPECT_FALSE(PlaySound(nullptr, SND_MEMORY));
+
+    EXPECT_EQ(rec->log(), QStringList({"async sndWin", "sync sndWin", "stop", "async (empty)",
+                                       "sync (empty)"}));
+    EXPECT_EQ(rec->count(RecordingSoundPlayer::Kind::Sync), 2);
+    EXPECT_EQ(synced, 120);
+    EXPECT_EQ(win, makeWave(120));  // playing leaves the image as it was
+}
+
+TEST_F(SoundDispatch, DeviceCountComesFromThePlayer)
+{
+    EXPECT_EQ(waveOutGetNumDevs(), 1);
+    rec->devices = 0;
+    EXPECT_EQ(waveOutGetNumDevs(), 0);
+    EXPECT_EQ(rec->deviceCountCalls, 2);
+}
+
+// ---------------------------------------------------------------- the SDL player
+
+class SdlPlayer : public ::testing::Test {
+protected:
+    using Ms = std::chrono::milliseconds;
+    // "At once": far below any test sound's length, with room for a loaded machine.
+    static constexpr qint64 kAtOnce = 400;
+    static void SetUpTestSuite()
+    {
+        if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+            qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+    template <class F> static qint64 timed(F f)
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - t0).count();
+    }
+    SdlSoundPlayer player;
+};
+
+TEST_F(SdlPlayer, SyncPlayLastsAsLongAsTheSound)
+{
+    ASSERT_GE(player.deviceCount(), 1);
+    const QByteArray sound = makeWave(300);
+    const qint64 ms = timed([&] { player.playSync(sound); });
+    EXPECT_GE(ms, 270);
+    EXPECT_LE(ms, 1000);
+    EXPECT_FALSE(player.isPlaying());
+}
+
+TEST_F(SdlPlayer, AsyncReturnsAtOnceAndTheNextSoundCutsItOff)
+{
+    ASSERT_GE(player.deviceCount(), 1);
+    const QByteArray longSound = makeWave(3000, 44100, 2, 16);
+    EXPECT_LT(timed([&] { player.playAsync(longSound); }), kAtOnce);
+    EXPECT_TRUE(player.isPlaying());
+
+    // The short synchronous sound replaces the long one and ends well before it would.
+    const qint64 ms = timed([&] { player.playSync(makeWave(200, 8000, 1, 8)); });
+    EXPECT_GE(ms, 170);
+    EXPECT_LE(ms, 1000);
+    EXPECT_FALSE(player.isPlaying());
+
+    player.playAsync(longSound);
+    player.playAsync(makeWave(100));
+    const qint64 waited = timed([&] {
+        while (player.isPlaying())
+            std::this_thread::sleep_for(Ms(10));
+    });
+    EXPECT_LE(waited, 1000);
+}
+
+TEST_F(SdlPlayer, LeavesTheSignalHandlersToTheProgram)
+{
+    struct sigaction before {}, after {};
+    sigaction(SIGTERM, nullptr, &before);
+    ASSERT_GE(player.deviceCount(), 1);
+    player.playSync(makeWave(30));
+    sigaction(SIGTERM, nullptr, &after);
+    EXPECT_EQ(before.sa_handler, after.sa_handler);
+}
+
+TEST(SdlPlayerWithoutDevice, CountsNoneAndPlaysNothing)
+{
+    if (SDL_WasInit(SDL_INIT_AUDIO))
+        GTEST_SKIP() << "SDL audio is already up in this process";
+    const QByteArray saved = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    {
+        SdlSoundPlayer player;
+        EXPECT_EQ(player.deviceCount(), 0);
+        const auto t0 = std::chrono::steady_clock::now();
+        player.playAsync(makeWave(500));
+        player.playSync(makeWave(500));
+        player.stop();
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(400));
+        EXPECT_FALSE(player.isPlaying());
+    }
+    if (saved.isEmpty())
+        qunsetenv("SDL_AUDIODRIVER");
+    else
+        qputenv("SDL_AUDIODRIVER", saved);
+}
+
+TEST_F(SdlPlayer, StopEndsTheSound)
+{
+    ASSERT_GE(player.deviceCount(), 1);
+    player.playAsync(makeWave(3000));
+    EXPECT_TRUE(player.isPlaying());
+    player.stop();
+    EXPECT_FALSE(player.isPlaying());
+    player.stop();  // nothing playing: harmless
+    EXPECT_FALSE(player.isPlaying());
+}
+
+TEST_F(SdlPlayer, BrokenImagesAreSilentAndNeverWait)
+{
+    ASSERT_GE(player.deviceCount(), 1);
+    for (const auto& [name, image] : badImages()) {
+        player.playAsync(makeWave(3000));
+        EXPECT_LT(timed([&] { player.playAsync(image); }), kAtOnce) << name;
+        EXPECT_FALSE(player.isPlaying()) << name;
+        EXPECT_LT(timed([&] { player.playSync(image); }), kAtOnce) << name;
+    }
+}
+
+// ---------------------------------------------------------------- the suite's sound files
+
+TEST(SoundFiles, AllThirteenLoadIntoShortCleanWaves)
+{
+    const QString folder = QStringLiteral(TIVONA_BIN) + "/";
+    std::vector<QByteArray> images(13);
+    std::vector<shell::SoundFile> list;
+    for (int i = 0; i < 13; ++i)
+        list.push_back({QString("S0000%1.WVZ").arg(i + 1, 2, 10, QChar('0')), &images[std::size_t(i)]});
+    ASSERT_TRUE(shell::LoadSoundList(folder, list));
+
+    for (int i = 0; i < 13; ++i) {
+        const QByteArray& image = images[std::size_t(i)];
+        SCOPED_TRACE(list[std::size_t(i)].fileName.toStdString());
+        QFile raw(folder + list[std::size_t(i)].fileName);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        const QByteArray stored = raw.readAll();
+        EXPECT_FALSE(parseWave(stored));  // playable only after the repair
+        for (int k : {0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 14})
+            EXPECT_NE(stored[k], image[k]) << k;
+
+        const auto w = parseWave(image);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->rate, 22050);
+        EXPECT_EQ(w->channels, 1);
+        EXPECT_EQ(w->bitsPerSample, 16);
+        EXPECT_GT(w->durationMs(), 30);
+        EXPECT_LT(w->durationMs(), 1500);
+
+        // No clipping, and silence at both ends so the sound starts and stops without a click.
+        const auto* s = reinterpret_cast<const qint16*>(image.constData() + w->dataOffset);
+        const qsizetype n = w->frames();
+        int peak = 0;
+        for (qsizetype k = 0; k < n; ++k)
+            peak = std::max(peak, std::abs(int(s[k])));
+        EXPECT_GT(peak, 3000);
+        EXPECT_LT(peak, 26000);
+        EXPECT_LT(std::abs(int(s[0])), 300);
+        EXPECT_LT(std::abs(int(s[n - 1])), 300);
+    }
+    EXPECT_LT(soundLengthMs(images[6]), 150);   // a card
+    EXPECT_LT(soundLengthMs(images[5]), 1500);  // the win fanfare
+}
