@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace art {
 
@@ -319,19 +320,32 @@ void drawGoldTitle(QPainter& p, QRect r, int flags, const QString& text, const Q
 void drawDotMatrix(QPainter& p, QRect r, const QString& textIn)
 {
     const QString text = textIn.toUpper();
-    const int n = int(text.size());
-    // Largest dot pitch at which the text fits; 6 columns per letter (5 and a gap).
-    int pitch = std::max(1, r.height() / 7);
-    while (pitch > 1 && n * 6 * pitch - pitch > r.width())
-        --pitch;
-    const int cols = r.width() / pitch;
-    const int rows = r.height() / pitch;
-    const int ox = r.left() + (r.width() - cols * pitch) / 2;
-    const int oy = r.top() + (r.height() - rows * pitch + 1) / 2;
-    const int textCols = std::max(0, n * 6 - 1);
+    // Columns of the text: each letter 5 dots and a gap, a blank only 3.
+    std::vector<std::pair<int, int>> colMap; // (letter, column within its glyph, -1 for a gap)
+    for (int i = 0; i < int(text.size()); ++i) {
+        const int width = text[i] == QLatin1Char(' ') ? 2 : 5;
+        if (i > 0)
+            colMap.emplace_back(i, -1);
+        for (int c = 0; c < width; ++c)
+            colMap.emplace_back(i, c);
+    }
+    const int textCols = int(colMap.size());
+    // Dot pitch: as tall as the strip allows; long texts get narrower columns (tall, thin
+    // letters as on a real sign) before the whole grid shrinks.
+    int py = std::max(1, r.height() / 7);
+    int px = py;
+    while (px > 1 && textCols * px > r.width())
+        --px;
+    if (px < 2)
+        py = std::max(1, std::min(py, 2));
+    const int cols = r.width() / px;
+    const int rows = r.height() / py;
+    const int ox = r.left() + (r.width() - cols * px) / 2;
+    const int oy = r.top() + (r.height() - rows * py + 1) / 2;
     const int startCol = (cols - textCols) / 2;
     const int startRow = (rows - 7) / 2;
-    const int dot = pitch >= 3 ? pitch - 1 : pitch;
+    const int dw = px >= 2 ? px - 1 : 1;
+    const int dh = py >= 2 ? py - 1 : 1;
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -341,14 +355,14 @@ void drawDotMatrix(QPainter& p, QRect r, const QString& textIn)
             bool lit = false;
             const int tc = col - startCol;
             const int tr = row - startRow;
-            if (tc >= 0 && tc < textCols && tr >= 0 && tr < 7 && tc % 6 < 5) {
-                if (const unsigned char* g = glyphRows(text[tc / 6]))
-                    lit = (g[tr] >> (4 - tc % 6)) & 1;
+            if (tc >= 0 && tc < textCols && tr >= 0 && tr < 7 && colMap[tc].second >= 0) {
+                if (const unsigned char* g = glyphRows(text[colMap[tc].first]))
+                    lit = (g[tr] >> (4 - colMap[tc].second)) & 1;
             }
-            const QRect d(ox + col * pitch, oy + row * pitch, dot, dot);
+            const QRect d(ox + col * px, oy + row * py, dw, dh);
             if (lit) {
                 p.fillRect(d, QColor(60, 235, 70));
-                if (dot >= 2)
+                if (dw >= 2 && dh >= 2)
                     p.fillRect(QRect(d.topLeft(), QSize(1, 1)), QColor(190, 255, 180));
             } else {
                 p.fillRect(d, QColor(0, 38, 6));

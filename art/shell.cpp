@@ -244,6 +244,26 @@ void drawPlum(QPainter& p, QRectF r)
     p.restore();
 }
 
+void drawLemon(QPainter& p, QRectF r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = std::min(r.width(), r.height());
+    const QPointF c = r.center();
+    QRadialGradient g(c + QPointF(-s * 0.12, -s * 0.15), s * 0.5);
+    g.setColorAt(0, QColor(255, 255, 190));
+    g.setColorAt(0.5, QColor(250, 220, 30));
+    g.setColorAt(1, QColor(190, 150, 0));
+    p.setPen(QPen(QColor(130, 100, 0), std::max(0.6, s / 40)));
+    p.setBrush(g);
+    QPainterPath lemon;
+    lemon.moveTo(c + QPointF(-s * 0.46, 0));
+    lemon.cubicTo(c + QPointF(-s * 0.35, -s * 0.38), c + QPointF(s * 0.35, -s * 0.38), c + QPointF(s * 0.46, 0));
+    lemon.cubicTo(c + QPointF(s * 0.35, s * 0.38), c + QPointF(-s * 0.35, s * 0.38), c + QPointF(-s * 0.46, 0));
+    p.drawPath(lemon);
+    p.restore();
+}
+
 // ---- the start window's artwork ----
 
 QImage splash(const QString& title, const QString& kind, const std::function<void(QPainter&, QRect)>& art)
@@ -331,16 +351,16 @@ void tumbraArt(QPainter& p, QRect r)
     // Rail lines of a craps layout.
     p.setPen(QPen(QColor(250, 240, 200, 170), 2));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(14, 14, r.width() - 28, 150), 30, 30);
-    p.drawRoundedRect(QRectF(24, 24, r.width() - 48, 130), 24, 24);
+    p.drawRoundedRect(QRectF(14, 12, r.width() - 28, 118), 30, 30);
+    p.drawRoundedRect(QRectF(24, 22, r.width() - 48, 98), 24, 24);
     QFont f = art::font(11, true);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
-    art::drawShadowText(p, QRect(24, 24, r.width() - 48, 20), Qt::AlignCenter, "PASS LINE", f,
+    art::drawShadowText(p, QRect(24, 23, r.width() - 48, 18), Qt::AlignCenter, "PASS LINE", f,
                         QColor(250, 240, 200), QColor(0, 0, 0, 140));
-    drawDie(p, QPointF(138, 92), 58, -18, 5, QColor(215, 25, 30), QColor(250, 250, 250));
-    drawDie(p, QPointF(212, 86), 58, 14, 2, QColor(215, 25, 30), QColor(250, 250, 250));
-    drawChipStack(p, QPointF(50, 126), 18, QColor(240, 190, 20), 3);
-    drawChipStack(p, QPointF(296, 134), 18, QColor(20, 130, 60), 2);
+    drawDie(p, QPointF(140, 80), 54, -18, 5, QColor(215, 25, 30), QColor(250, 250, 250));
+    drawDie(p, QPointF(210, 76), 54, 14, 2, QColor(215, 25, 30), QColor(250, 250, 250));
+    drawChipStack(p, QPointF(62, 96), 17, QColor(240, 190, 20), 3);
+    drawChipStack(p, QPointF(282, 100), 17, QColor(20, 130, 60), 2);
 }
 
 void reelwickArt(QPainter& p, QRect r)
@@ -380,14 +400,36 @@ void reelwickArt(QPainter& p, QRect r)
     for (int i = 0; i < 3; ++i) {
         const QRectF reel(72 + i * 68, 36, 64, 76);
         QLinearGradient rg(0, reel.top(), 0, reel.bottom());
-        rg.setColorAt(0, QColor(150, 150, 150));
-        rg.setColorAt(0.3, QColor(255, 255, 255));
-        rg.setColorAt(0.7, QColor(255, 255, 255));
-        rg.setColorAt(1, QColor(150, 150, 150));
+        rg.setColorAt(0, QColor(235, 235, 235));
+        rg.setColorAt(0.5, QColor(255, 255, 255));
+        rg.setColorAt(1, QColor(235, 235, 235));
         p.setPen(QPen(QColor(40, 40, 50), 1));
         p.setBrush(rg);
         p.drawRect(reel);
-        drawSeven(p, reel.adjusted(8, 12, -8, -12));
+        // The neighbours of the winning symbols, half out of sight above and below.
+        p.save();
+        p.setClipRect(reel.adjusted(1, 1, -1, -1));
+        const QRectF cell = reel.adjusted(14, 18, -14, -18);
+        const int above = i % 3, below = (i + 1) % 3;
+        auto symbol = [&](int which, QRectF at) {
+            if (which == 0)
+                drawCherries(p, at);
+            else if (which == 1)
+                drawPlum(p, at);
+            else
+                drawLemon(p, at);
+        };
+        symbol(above, cell.translated(0, -40));
+        symbol(below, cell.translated(0, 40));
+        p.restore();
+        drawSeven(p, reel.adjusted(8, 14, -8, -14));
+        // Curvature shading of the drum.
+        QLinearGradient shade(0, reel.top(), 0, reel.bottom());
+        shade.setColorAt(0, QColor(0, 0, 0, 150));
+        shade.setColorAt(0.3, QColor(0, 0, 0, 0));
+        shade.setColorAt(0.7, QColor(0, 0, 0, 0));
+        shade.setColorAt(1, QColor(0, 0, 0, 150));
+        p.fillRect(reel.adjusted(1, 1, -1, -1), shade);
     }
     // Pay line.
     p.setPen(QPen(QColor(230, 30, 30, 200), 2));
