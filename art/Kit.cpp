@@ -249,12 +249,17 @@ QImage button(int w, int h, const QString& label, QColor face, int state, QColor
     return drawButton(
         w, h,
         [&](QPainter& p, QRect cr, QColor ink) {
-            const QFont f = fitFont(label, cr.width() - 2, int(cr.height() * 0.62), std::max(8, int(h * 0.5)));
+            const QFont f = fitFont(label, cr.width() - 2, int(cr.height() * 0.62), std::max(8, int(h * 0.58)));
+            // Centre the capitals, not the font box, so labels sit in the middle of the face.
+            const QFontMetricsF fm(f);
+            const QPointF base(cr.left() + (cr.width() - fm.horizontalAdvance(label)) / 2.0,
+                               std::round(cr.top() + (cr.height() + fm.capHeight()) / 2.0));
             const bool lightInk = ink.lightness() > 128;
-            if (lightInk)
-                drawShadowText(p, cr, Qt::AlignCenter, label, f, ink, QColor(0, 0, 0, 150), 1);
-            else
-                drawShadowText(p, cr.translated(0, 0), Qt::AlignCenter, label, f, ink, QColor(255, 255, 255, 130), 1);
+            p.setFont(f);
+            p.setPen(lightInk ? QColor(0, 0, 0, 150) : QColor(255, 255, 255, 130));
+            p.drawText(base + QPointF(lightInk ? 1 : 0, 1), label);
+            p.setPen(ink);
+            p.drawText(base, label);
         },
         face, state, mask);
 }
