@@ -1,0 +1,17 @@
+#pragma once
+// Kestrin's game window.
+#include "shell/GameWindow.h"
+
+namespace kestrin {
+
+class frmMain : public shell::GameWindow {
+    Q_OBJECT
+public:
+    frmMain();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+};
+
+} // namespace kestrin

@@ -1,0 +1,17 @@
+#pragma once
+// Tumbra's game window.
+#include "shell/GameWindow.h"
+
+namespace tumbra {
+
+class frmMain : public shell::GameWindow {
+    Q_OBJECT
+public:
+    frmMain();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+};
+
+} // namespace tumbra

@@ -1,0 +1,56 @@
+#include "Chrome.h"
+
+#include "AppFocusHook.h"
+#include "RemoveTitleBar.h"
+#include "RoundFormMod.h"
+#include "controls/ImgTrans.h"
+
+#include "platform/Form.h"
+#include "platform/Runtime.h"
+#include "platform/Screen.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace shell {
+
+using platform::Screen;
+
+void CentreOnScreen(platform::Form& form)
+{
+    form.setLeft(int(std::lrint(double(Screen().Width() - form.Width()))) / 2);
+    form.setTop(int(std::lrint(double(Screen().Height() - form.Height()))) / 2);
+}
+
+void ChromeLoad(platform::Form& form, ImgTrans& back)
+{
+    HideTitleBar(form);
+    // FormBack's place and size in pixels, the margin repeated right and below, plus the border.
+    const double l = platform::vbLeft(&back), t = platform::vbTop(&back);
+    const double w = platform::vbWidth(&back), h = platform::vbHeight(&back);
+    form.setHeight(int(std::lrint((t * 2 + h + 2) * Screen().TwipsPerPixelY)));
+    form.setWidth(int(std::lrint((l * 2 + w + 2) * Screen().TwipsPerPixelY)));
+    RoundForm(form);
+    CentreOnScreen(form);
+    HookHwnd = &form;
+    HookAppFocus();
+}
+
+void ChromeUnload(platform::Form&) { UnhookAppFocus(); }
+
+void ChromePaint(platform::Form& form) { FrameWindowRegion(form); }
+
+void DragWindow(platform::Form& form, int button)
+{
+    if (button != platform::vbLeftButton)
+        return;
+    form.SendMessage(platform::WM_NCLBUTTONDOWN, platform::HTCAPTION, 0);
+}
+
+void TitleIconMenu(int button)
+{
+    if (button == platform::vbRightButton)
+        platform::SendKeys(QStringLiteral("% "), true);
+}
+
+} // namespace shell

@@ -1,0 +1,40 @@
+#include "GameLife.h"
+
+#include "AppFocusHook.h"
+#include "GameWindow.h"
+#include "Globals.h"
+#include "StartupWait.h"
+#include "frmSplash.h"
+#include "modMutex.h"
+
+#include "platform/Clock.h"
+#include "platform/Help.h"
+
+namespace shell {
+
+QDateTime BeginGameLoad(GameWindow&)
+{
+    PlayerNumber = 0;
+    PlayerSection = QStringLiteral("SETTINGS");
+    return platform::clock().now();
+}
+
+void FinishGameLoad(GameWindow& w, const QDateTime& loadStart)
+{
+    WaitWholeSeconds(loadStart, 2);
+    if (frmSplash* s = startWindow())
+        s->Unload();
+    w.Show();
+}
+
+void ReleaseGameWindow(GameWindow& w)
+{
+    ReleaseAppMutex(AppMutex);
+    UnhookAppFocus();
+    for (platform::Form* f : platform::Form::Forms())
+        if (f != &w)
+            f->Unload();
+    platform::WinHelp(&w, w.helpPath(), platform::HELP_QUIT, 0);
+}
+
+} // namespace shell

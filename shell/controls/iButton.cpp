@@ -1,0 +1,161 @@
+#include "iButton.h"
+
+#include "platform/Form.h"
+#include "platform/Runtime.h"
+#include "platform/Screen.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace shell {
+
+using platform::vbButton;
+using platform::vbShift;
+
+namespace {
+double tx(QMouseEvent* e) { return e->position().x() * platform::Screen().TwipsPerPixelX; }
+double ty(QMouseEvent* e) { return e->position().y() * platform::Screen().TwipsPerPixelY; }
+} // namespace
+
+PictureButton::PictureButton(QWidget* container, const QString& name, bool takesFocus)
+    : MaskedSurface(container, name), m_takesFocus(takesFocus)
+{
+    setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void PictureButton::setPicture(const platform::Picture& p)
+{
+    m_normal = p;
+    showOnSurface(p);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* e)
+{
+    const int button = vbButton(e->button());
+    if (button == platform::vbLeftButton) {
+        m_pressed = true;
+        showOnSurface(m_down);
+        Refresh();
+        if (m_takesFocus)
+            setFocus(Qt::MouseFocusReason);
+    }
+    emit MouseDown(button, vbShift(e->modifiers()), tx(e), ty(e));
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // No double-clicks: a quick second click is a complete press of its own.
+    mousePressEvent(e);
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent* e)
+{
+    const int buttons = vbButton(e->buttons());
+    if (buttons == platform::vbLeftButton) {
+        const double x = tx(e), y = ty(e);
+        const double w = width() * platform::Screen().TwipsPerPixelX;
+        const double h = height() * platform::Screen().TwipsPerPixelY;
+        // The row just below the button counts as inside, the column to its right does not.
+        const bool inside = x >= 0 && x < w && y >= 0 && y <= h;
+        if (!inside && m_pressed) {
+            showOnSurface(releasedPicture());
+            m_pressed = false;
+        } else if (inside && !m_pressed) {
+            showOnSurface(m_down);
+            m_pressed = true;
+        }
+    }
+    emit MouseMove(buttons, vbShift(e->modifiers()), tx(e), ty(e));
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* e)
+{
+    const int button = vbButton(e->button());
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    if (button == platform::vbLeftButton) {
+        showOnSurface(releasedPicture());
+        m_clickArmed = true;
+    } else {
+        m_clickArmed = false;
+    }
+    emit MouseUp(button, vbShift(e->modifiers()), tx(e), ty(e));
+    // The surface's click: a left press and release over the control.
+    if (button == platform::vbLeftButton && rect().contains(e->position().toPoint())) {
+        if (wasPressed)
+            showOnSurface(releasedPicture());
+        if (m_clickArmed)
+            emit Click();
+    }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* e)
+{
+    if (!m_takesFocus) {
+        e->ignore();
+        return;
+    }
+    int code = platform::vbKeyCode(e->key(), e->modifiers());
+    int shift = vbShift(e->modifiers());
+    if (code == 32 && shift != platform::vbAltMask && !m_pressed) {
+        m_pressed = true;
+        showOnSurface(m_down);
+    }
+    if ((code == 37 || code == 38) && shift == 0) {
+        platform::SendKeys(QStringLiteral("+{TAB}"));
+        return;
+    }
+    if ((code == 39 || code == 40) && shift == 0) {
+        platform::SendKeys(QStringLiteral("{TAB}"));
+        return;
+    }
+    if (code != 13 && code != 0)
+        emit KeyDown(code, shift);
+    const QString text = e->text();
+    if (!text.isEmpty() && code != 13) {
+        int ascii = text.at(0).unicode();
+        emit KeyPress(ascii);
+    }
+}
+
+void PictureButton::keyReleaseEvent(QKeyEvent* e)
+{
+    if (!m_takesFocus || e->isAutoRepeat()) {
+        e->ignore();
+        return;
+    }
+    int code = platform::vbKeyCode(e->key(), e->modifiers());
+    int shift = vbShift(e->modifiers());
+    if (code == 13 && shift == 0) {
+        m_pressed = false;
+        emit Click();
+    } else if (code == 32 && shift != platform::vbAltMask) {
+        m_pressed = false;
+        showOnSurface(releasedPicture());
+        emit Click();
+    }
+    if (code != 13 && code != 0)
+        emit KeyUp(code, shift);
+}
+
+void PictureButton::AccessKeyPress(int keyAscii)
+{
+    if (keyAscii == 13) {
+        m_pressed = false;
+        emit Click();
+    }
+}
+
+void PictureButton::focusInEvent(QFocusEvent*)
+{
+    if (!m_pressed)
+        showOnSurface(releasedPicture());
+}
+
+void PictureButton::focusOutEvent(QFocusEvent*) { showOnSurface(m_normal); }
+
+iButton::iButton(QWidget* container, const QString& name) : PictureButton(container, name, true) {}
+
+iButtonNF::iButtonNF(QWidget* container, const QString& name) : PictureButton(container, name, false) {}
+
+} // namespace shell

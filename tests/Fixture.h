@@ -1,0 +1,110 @@
+#pragma once
+// What every GUI test of a game window stands on: a temporary settings folder, the
+// virtual clock, a scripted random source, a recording sound player and message boxes
+// answered by the test.
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/Random.h"
+#include "platform/RecordingSoundPlayer.h"
+#include "platform/Runtime.h"
+#include "platform/Screen.h"
+#include "shell/Globals.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        settingsDir = tmp.path() + "/Tivona";
+        QDir().mkpath(settingsDir);
+        platform::setClock(&clock);
+        platform::setRandom(&rnd);
+        auto rec = std::make_unique<platform::RecordingSoundPlayer>();
+        sound = rec.get();
+        platform::setSoundPlayer(std::move(rec));
+        platform::setMsgBoxHandler([this](const QString& prompt, int buttons, const QString& title) {
+            msgBoxes.push_back({prompt, buttons, title});
+            return msgBoxAnswer;
+        });
+        platform::App().overridePath = QString::fromUtf8(TIVONA_BIN);
+        platform::Screen() = platform::ScreenInfo{};
+        platform::Screen().pixels = QSize(1024, 768);
+    }
+
+    void TearDown() override
+    {
+        for (platform::Form* f : platform::Form::Forms())
+            f->Unload();
+        platform::setClock(nullptr);
+        platform::setRandom(nullptr);
+        platform::setSoundPlayer(nullptr);
+        platform::setMsgBoxHandler(nullptr);
+        platform::App().overridePath.clear();
+        platform::Screen() = platform::ScreenInfo{};
+        shell::PlayerNumber = 0;
+        shell::PlayerSection = QStringLiteral("SETTINGS");
+    }
+
+    // The settings file of a game, e.g. iniFile("Kestrin.ini").
+    QString iniFile(const QString& name) const { return settingsDir + "/" + name; }
+    QString readFile(const QString& path) const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    void writeFile(const QString& path, const QString& text) const
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+    }
+
+    // A left click on a control, as a player makes it.
+    static void click(QWidget* w, QPoint at = QPoint(-1, -1))
+    {
+        if (at.x() < 0)
+            at = QPoint(w->width() / 2, w->height() / 2);
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    // A key pressed and released on the window that has the focus.
+    static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget() && QApplication::focusWidget()->window() == w->window()
+                              ? QApplication::focusWidget()
+                              : w;
+        QTest::keyClick(target, k, m);
+    }
+    static void keyDown(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, bool repeat = false)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+        QKeyEvent e(QEvent::KeyPress, k, m, QString(), repeat);
+        QApplication::sendEvent(target, &e);
+    }
+    static void keyUp(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+        QKeyEvent e(QEvent::KeyRelease, k, m);
+        QApplication::sendEvent(target, &e);
+    }
+
+    struct ShownBox {
+        QString prompt;
+        int buttons;
+        QString title;
+    };
+
+    QTemporaryDir tmp;
+    QString settingsDir;
+    platform::VirtualClock clock;
+    platform::ScriptedRandom rnd;
+    platform::RecordingSoundPlayer* sound = nullptr;
+    std::vector<ShownBox> msgBoxes;
+    int msgBoxAnswer = platform::vbOK;
+};

@@ -1,0 +1,21 @@
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+static void quietPlatformNotes(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+{
+    // The offscreen platform notes every raise() and window mask it cannot do.
+    if (msg.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    std::fputs(qPrintable(qFormatLogMessage(type, ctx, msg) + '\n'), stderr);
+}
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(quietPlatformNotes);
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
