@@ -534,7 +534,7 @@ QRect feltRect(int w, int h, int tabHeight)
 }
 
 QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, QColor tabColor,
-                       const std::function<void(QPainter&)>& drawTable)
+                       const std::function<void(QPainter&)>& drawTable, int cornerRadius)
 {
     QImage img(w, h, QImage::Format_RGB32);
     const QColor wood(104, 42, 22);
@@ -623,7 +623,7 @@ QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, Q
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         std::fill(line, line + tw, m);
     }
-    const int cr = 6;
+    const int cr = std::clamp(cornerRadius, 0, std::min(w, h) / 2);
     for (int y = 0; y < cr; ++y) {
         for (int x = 0; x < cr; ++x) {
             const double dx = cr - (x + 0.5), dy = cr - (y + 0.5);

@@ -32,10 +32,11 @@ QImage ledDigit(int w, int h, int digit, QColor lit = QColor(255, 48, 32));
 // A game window's background: dark wood rim with a gold bead around green felt, the caption
 // tab along the top edge from the left end (tabTop wide at the top, tabBottom at its bottom
 // edge, slanted right end) filled exactly with tabColor, the three other outer corners
-// rounded off in tabColor too. drawTable paints the game's markings on the whole picture
-// (feltRect() tells where the felt lies).
+// rounded off (cornerRadius, 0 for square) in tabColor too. drawTable paints the game's
+// markings over the whole picture, antialiasing off until it turns it on (feltRect() tells
+// where the felt lies); nothing it draws comes out in tabColor.
 QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, QColor tabColor,
-                       const std::function<void(QPainter&)>& drawTable);
+                       const std::function<void(QPainter&)>& drawTable, int cornerRadius = 6);
 // The felt area tableBackground leaves inside its rim.
 QRect feltRect(int w, int h, int tabHeight);
 
