@@ -6,18 +6,4 @@ namespace kestrin {
 
 frmMain::frmMain() : shell::GameWindow(shell::kestrinFrame()) {}
 
-void frmMain::Form_Load()
-{
-    const QDateTime loadStart = shell::BeginGameLoad(*this);
-    ChromeLoad();
-    SetProgramHelpFile();
-    Numberize(QStringLiteral("0"));
-    shell::FinishGameLoad(*this, loadStart);
-}
-
-void frmMain::Form_Unload(int&)
-{
-    shell::ReleaseGameWindow(*this);
-}
-
 } // namespace kestrin
