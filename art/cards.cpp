@@ -205,134 +205,140 @@ void drawCourtHalf(QPainter& p, int rank, int suit, qreal pw, qreal hh)
     const QColor palette[3] = {kRed, kBlue, kGold};
     const QColor robe = palette[(suit + rank) % 3];
     const QColor trim = palette[(suit + rank + 1) % 3];
-    const QColor hair = rank == 12 ? QColor(240, 196, 60) : (rank == 13 ? QColor(245, 240, 225) : QColor(150, 80, 30));
-    const qreal cx = pw / 2 + 1;
+    const QColor hair = rank == 13 ? QColor(236, 200, 110) : (rank == 12 ? QColor(250, 206, 70) : QColor(110, 60, 26));
+    const qreal cx = pw / 2;
+    const qreal hy = hh - 23; // centre of the face
     const QPen line(kOutline, 0.8);
-    // The figure is drawn a little larger than its design grid, anchored at the middle line.
-    p.translate(cx, hh);
-    p.scale(1.1, 1.1);
-    p.translate(-cx, -hh);
-
-    // Held object behind the figure: king's sword, queen's flower, jack's halberd.
     p.setPen(line);
+
+    // Held object behind the figure, on the right: king's sword, jack's halberd.
     if (rank == 13) {
-        p.setBrush(QColor(210, 214, 224));
-        p.drawRect(QRectF(cx + 11.5, 4, 2.2, hh - 9));
+        p.setBrush(QColor(214, 218, 228));
+        p.drawRect(QRectF(cx + 12, 3, 2.4, hh - 10));
         p.setBrush(kGold);
-        p.drawRect(QRectF(cx + 9, hh - 7, 7.2, 2));
-        p.drawRect(QRectF(cx + 11.6, hh - 5, 2, 5));
+        p.drawRect(QRectF(cx + 9.2, hh - 9, 8, 2));
     } else if (rank == 11) {
-        p.setBrush(QColor(120, 74, 30));
-        p.drawRect(QRectF(cx - 15.5, 6, 1.8, hh - 6));
-        p.setBrush(QColor(210, 214, 224));
+        p.setBrush(QColor(130, 80, 32));
+        p.drawRect(QRectF(cx + 12.4, 7, 1.8, hh - 7));
+        p.setBrush(QColor(214, 218, 228));
         QPainterPath blade;
-        blade.moveTo(cx - 14.6, 2);
-        blade.lineTo(cx - 12, 7);
-        blade.lineTo(cx - 10, 12);
-        blade.lineTo(cx - 14.6, 10);
-        blade.lineTo(cx - 19, 12);
-        blade.lineTo(cx - 17.5, 7);
+        blade.moveTo(cx + 13.3, 1.5);
+        blade.lineTo(cx + 15.2, 6);
+        blade.lineTo(cx + 18.5, 7.5);
+        blade.lineTo(cx + 18.5, 11.5);
+        blade.lineTo(cx + 13.3, 9.5);
+        blade.lineTo(cx + 10.5, 10.5);
+        blade.lineTo(cx + 11.4, 6);
         blade.closeSubpath();
         p.drawPath(blade);
     }
 
-    // Robe over the shoulders down to the middle line.
+    // Robe from the shoulders down to the middle line.
     QPainterPath body;
-    body.moveTo(cx - 17, hh + 1);
-    body.cubicTo(cx - 17, hh - 10, cx - 14, hh - 16, cx - 6, hh - 17);
-    body.lineTo(cx + 6, hh - 17);
-    body.cubicTo(cx + 14, hh - 16, cx + 17, hh - 10, cx + 17, hh + 1);
+    body.moveTo(cx - 16, hh + 1);
+    body.cubicTo(cx - 16, hh - 8, cx - 13, hh - 14, cx - 5, hh - 15);
+    body.lineTo(cx + 5, hh - 15);
+    body.cubicTo(cx + 13, hh - 14, cx + 16, hh - 8, cx + 16, hh + 1);
     body.closeSubpath();
     p.setBrush(robe);
     p.drawPath(body);
-    // Front panel and collar in the trim colour, with a row of buttons or a chain.
+    // Front panel in the trim colour edged with gold, with a row of buttons.
     QPainterPath front;
-    front.moveTo(cx - 5, hh - 16.5);
-    front.lineTo(cx + 5, hh - 16.5);
-    front.lineTo(cx + 3.5, hh + 1);
-    front.lineTo(cx - 3.5, hh + 1);
+    front.moveTo(cx - 5, hh - 14.5);
+    front.lineTo(cx + 5, hh - 14.5);
+    front.lineTo(cx + 7, hh + 1);
+    front.lineTo(cx - 7, hh + 1);
     front.closeSubpath();
     p.setBrush(trim);
     p.drawPath(front);
-    p.setPen(QPen(kOutline, 0.6));
+    p.setPen(QPen(trim == kGold ? kRed : kGold, 1.0));
+    p.drawLine(QPointF(cx - 5.5, hh - 12), QPointF(cx - 7, hh + 1));
+    p.drawLine(QPointF(cx + 5.5, hh - 12), QPointF(cx + 7, hh + 1));
+    p.setPen(QPen(kOutline, 0.5));
+    p.setBrush(trim == kGold ? kRed : kGold);
     for (int i = 0; i < 3; ++i)
-        p.drawEllipse(QPointF(cx, hh - 12 + i * 4.5), 0.9, 0.9);
-    // Sleeve edges and an ermine-style stripe across the shoulders.
-    p.setPen(QPen(kOutline, 0.7));
-    p.setBrush(QColor(250, 250, 244));
-    p.drawRoundedRect(QRectF(cx - 16, hh - 9, 8, 3), 1, 1);
-    p.drawRoundedRect(QRectF(cx + 8, hh - 9, 8, 3), 1, 1);
+        p.drawEllipse(QPointF(cx, hh - 10 + i * 4), 1.0, 1.0);
+    // Patterned sleeves: a band of small diamonds on each shoulder.
     p.setPen(Qt::NoPen);
-    p.setBrush(kBlack);
-    for (int i = 0; i < 2; ++i) {
-        p.drawRect(QRectF(cx - 13 + i * 3, hh - 8.2, 0.9, 1.4));
-        p.drawRect(QRectF(cx + 10 + i * 3, hh - 8.2, 0.9, 1.4));
-    }
-
-    // Queen's flower in the hand at the left.
+    p.setBrush(QColor(255, 255, 255, 170));
+    for (int side : {-1, 1})
+        for (int i = 0; i < 3; ++i) {
+            const QPointF c(cx + side * (10.5 + i * 1.4), hh - 10 + i * 3.5);
+            p.drawPolygon(QPolygonF({c + QPointF(0, -1.3), c + QPointF(1.1, 0), c + QPointF(0, 1.3), c + QPointF(-1.1, 0)}));
+        }
+    // The hand holding the sword, the halberd or the flower.
+    p.setPen(line);
     if (rank == 12) {
         p.setPen(QPen(QColor(40, 110, 40), 1.0));
-        p.drawLine(QPointF(cx - 10, hh - 3), QPointF(cx - 12, hh - 13));
+        p.drawLine(QPointF(cx - 9, hh - 4), QPointF(cx - 11, hh - 12));
         p.setPen(QPen(kOutline, 0.5));
         p.setBrush(kRed);
         for (int i = 0; i < 5; ++i) {
             const qreal a = i * 2 * M_PI / 5;
-            p.drawEllipse(QPointF(cx - 12 + 2.0 * std::cos(a), hh - 14 + 2.0 * std::sin(a)), 1.4, 1.4);
+            p.drawEllipse(QPointF(cx - 11 + 1.9 * std::cos(a), hh - 13.5 + 1.9 * std::sin(a)), 1.4, 1.4);
         }
         p.setBrush(kGold);
-        p.drawEllipse(QPointF(cx - 12, hh - 14), 1.1, 1.1);
+        p.drawEllipse(QPointF(cx - 11, hh - 13.5), 1.0, 1.0);
+        p.setPen(line);
         p.setBrush(kSkin);
-        p.drawEllipse(QPointF(cx - 10.5, hh - 5), 2.0, 1.6);
+        p.drawEllipse(QPointF(cx - 9, hh - 4), 2.2, 1.8);
+    } else {
+        p.setBrush(kSkin);
+        p.drawEllipse(QPointF(cx + 13.2, hh - 6), 2.2, 1.8);
     }
+
+    // White ruff collar under the chin.
+    p.setPen(QPen(kOutline, 0.6));
+    p.setBrush(QColor(252, 252, 246));
+    p.drawEllipse(QPointF(cx, hh - 15), 7.0, 2.6);
 
     // Hair behind the head: long for the queen, shoulder length for the others.
     p.setPen(line);
     p.setBrush(hair);
-    const qreal hy = hh - 24; // centre of the face
     if (rank == 12)
-        p.drawRoundedRect(QRectF(cx - 7.5, hy - 5, 15, 16), 5, 5);
+        p.drawRoundedRect(QRectF(cx - 8, hy - 5.5, 16, 16), 6, 6);
     else
-        p.drawRoundedRect(QRectF(cx - 7, hy - 4, 14, 10), 4, 4);
+        p.drawRoundedRect(QRectF(cx - 7.5, hy - 5, 15, 11), 5, 5);
     // Face.
     p.setBrush(kSkin);
-    p.drawEllipse(QPointF(cx, hy), 5.0, 6.0);
+    p.drawEllipse(QPointF(cx, hy), 5.3, 6.3);
     if (rank == 13) {
         // The king's beard and moustache.
         QPainterPath beard;
-        beard.moveTo(cx - 5, hy + 1);
-        beard.cubicTo(cx - 5, hy + 9, cx + 5, hy + 9, cx + 5, hy + 1);
-        beard.cubicTo(cx + 3, hy + 4, cx - 3, hy + 4, cx - 5, hy + 1);
+        beard.moveTo(cx - 5.2, hy + 0.5);
+        beard.cubicTo(cx - 5.2, hy + 10, cx + 5.2, hy + 10, cx + 5.2, hy + 0.5);
+        beard.cubicTo(cx + 3, hy + 4.2, cx - 3, hy + 4.2, cx - 5.2, hy + 0.5);
         p.setBrush(hair);
         p.drawPath(beard);
     }
     // Eyes, nose and mouth.
     p.setPen(Qt::NoPen);
     p.setBrush(kOutline);
-    p.drawEllipse(QPointF(cx - 2.0, hy - 1.0), 0.75, 0.75);
-    p.drawEllipse(QPointF(cx + 2.0, hy - 1.0), 0.75, 0.75);
+    p.drawEllipse(QPointF(cx - 2.1, hy - 1.0), 0.8, 0.8);
+    p.drawEllipse(QPointF(cx + 2.1, hy - 1.0), 0.8, 0.8);
     p.setPen(QPen(QColor(150, 70, 50), 0.7));
-    p.drawLine(QPointF(cx, hy - 0.5), QPointF(cx - 0.6, hy + 1.4));
+    p.drawLine(QPointF(cx, hy - 0.4), QPointF(cx - 0.6, hy + 1.5));
     p.setPen(QPen(QColor(190, 40, 40), 0.9));
-    p.drawLine(QPointF(cx - 1.5, hy + 3), QPointF(cx + 1.5, hy + 3));
-    if (rank == 12) {
+    p.drawLine(QPointF(cx - 1.5, hy + 3.1), QPointF(cx + 1.5, hy + 3.1));
+    if (rank != 13) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(240, 140, 130, 150));
-        p.drawEllipse(QPointF(cx - 3, hy + 1.5), 1.2, 0.8);
-        p.drawEllipse(QPointF(cx + 3, hy + 1.5), 1.2, 0.8);
+        p.setBrush(QColor(240, 140, 130, 140));
+        p.drawEllipse(QPointF(cx - 3.2, hy + 1.6), 1.2, 0.8);
+        p.drawEllipse(QPointF(cx + 3.2, hy + 1.6), 1.2, 0.8);
     }
 
     // Headwear: crowns for king and queen, a feathered cap for the jack.
     p.setPen(line);
     if (rank == 13 || rank == 12) {
-        const qreal top = rank == 13 ? hy - 12.5 : hy - 10.5;
+        const qreal top = rank == 13 ? hy - 13.5 : hy - 11.5;
         const qreal base = hy - 5.2;
-        const qreal half = rank == 13 ? 6.0 : 5.0;
+        const qreal half = rank == 13 ? 6.2 : 5.2;
         QPainterPath crown;
         crown.moveTo(cx - half, base);
         crown.lineTo(cx - half, top + 2);
-        crown.lineTo(cx - half / 2, top + 4);
+        crown.lineTo(cx - half / 2, top + 4.5);
         crown.lineTo(cx, top);
-        crown.lineTo(cx + half / 2, top + 4);
+        crown.lineTo(cx + half / 2, top + 4.5);
         crown.lineTo(cx + half, top + 2);
         crown.lineTo(cx + half, base);
         crown.closeSubpath();
@@ -340,28 +346,27 @@ void drawCourtHalf(QPainter& p, int rank, int suit, qreal pw, qreal hh)
         p.drawPath(crown);
         p.setPen(Qt::NoPen);
         p.setBrush(kRed);
-        p.drawEllipse(QPointF(cx, base - 1.6), 1.1, 1.1);
+        p.drawEllipse(QPointF(cx, base - 1.7), 1.2, 1.2);
         p.setBrush(kBlue);
-        p.drawEllipse(QPointF(cx - half + 1.8, base - 1.4), 0.8, 0.8);
-        p.drawEllipse(QPointF(cx + half - 1.8, base - 1.4), 0.8, 0.8);
+        p.drawEllipse(QPointF(cx - half + 1.9, base - 1.5), 0.85, 0.85);
+        p.drawEllipse(QPointF(cx + half - 1.9, base - 1.5), 0.85, 0.85);
     } else {
-        // Jack's cap: a brim with a rounded crown and a feather.
+        // Jack's cap: a rounded crown on a brim, with a feather.
         QPainterPath feather;
-        feather.moveTo(cx + 3, hy - 7);
-        feather.cubicTo(cx + 8, hy - 12, cx + 13, hy - 11, cx + 15, hy - 14);
-        feather.cubicTo(cx + 12, hy - 8, cx + 8, hy - 8, cx + 4, hy - 6);
+        feather.moveTo(cx - 3, hy - 7);
+        feather.cubicTo(cx - 8, hy - 12, cx - 12, hy - 11, cx - 14, hy - 15);
+        feather.cubicTo(cx - 11, hy - 8, cx - 8, hy - 8, cx - 4, hy - 6);
         feather.closeSubpath();
         p.setBrush(QColor(250, 250, 244));
         p.drawPath(feather);
         p.setBrush(trim == kGold ? kRed : trim);
-        p.drawChord(QRectF(cx - 5.5, hy - 11, 11, 9), 0, 180 * 16);
+        p.drawChord(QRectF(cx - 5.8, hy - 11.5, 11.6, 10), 0, 180 * 16);
         p.setBrush(kBlack);
-        p.drawRoundedRect(QRectF(cx - 7.5, hy - 7.5, 15, 2.4), 1, 1);
+        p.drawRoundedRect(QRectF(cx - 8, hy - 7.8, 16, 2.6), 1.2, 1.2);
     }
 
     // The suit, small, in the corner of the panel beside the figure.
-    drawPip(p, suit, QPointF(cx - 13.0, 6.0), 7.5, false, suitInk(suit));
-    Q_UNUSED(pw);
+    drawPip(p, suit, QPointF(rank == 11 ? cx - 15.0 : cx - 14.5, rank == 11 ? 16.0 : 6.0), 7.0, false, suitInk(suit));
 }
 
 void drawCourt(QPainter& p, int rank, int suit)

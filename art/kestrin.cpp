@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegion>
 #include <cmath>
 
 namespace {
@@ -78,26 +79,6 @@ void cardPlaces(QPainter& p, int top)
         p.setPen(QPen(QColor(255, 255, 255, 38), 1));
         p.drawPath(art::roundedPath(place.adjusted(1.5, 1.5, -1.5, -1.5), 4));
     }
-}
-
-// Gold title in the felt with a rule running out to each side.
-void ruledTitle(QPainter& p, qreal y, qreal left, qreal right, const QString& text)
-{
-    QFont f = art::font(10, true);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 3);
-    const QFontMetricsF fm(f);
-    const qreal tw = fm.horizontalAdvance(text) - 3;
-    const qreal cx = (left + right) / 2;
-    feltText(p, QRectF(cx - tw / 2 - 20, y - 8, tw + 43, 16), Qt::AlignCenter, text, 10, 3);
-    QColor rule = kGoldInk;
-    rule.setAlpha(150);
-    p.setPen(QPen(rule, 1));
-    p.drawLine(QPointF(left, y + 0.5), QPointF(cx - tw / 2 - 8, y + 0.5));
-    p.drawLine(QPointF(cx + tw / 2 + 8, y + 0.5), QPointF(right, y + 0.5));
-    p.setBrush(rule);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(left, y + 0.5), 1.6, 1.6);
-    p.drawEllipse(QPointF(right, y + 0.5), 1.6, 1.6);
 }
 
 // A thin gold bracket under a split hand's area, with the hand's number in a ring at its end.
@@ -177,7 +158,6 @@ void drawTable(QPainter& p)
 
     // The dealer's row and the player's row of card places.
     const qreal rowsLeft = kRowLeft, rowsRight = kRowLeft + 5 * kCardStep + kCardW;
-    ruledTitle(p, 77, rowsLeft + 4, rowsRight - 4, "DEALER");
     cardPlaces(p, kDealerTop);
     cardPlaces(p, kPlayerTop);
     // The split hands: hand 1 from the first place, hand 2 from the fourth, each fanning right.
@@ -188,12 +168,21 @@ void drawTable(QPainter& p)
     feltText(p, QRectF(hand1Right + 8, kPlayerTop + kCardH + 6, hand2Left - hand1Right - 16, 14), Qt::AlignCenter,
              "PLAYER", 9, 2);
 
-    // Fine gold line framing the playing area.
+    // Fine gold line framing the playing area, its top edge broken by the dealer's title.
+    QFont titleFont = art::font(10, true);
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    const qreal titleW = QFontMetricsF(titleFont).horizontalAdvance("DEALER") - 3;
+    const qreal cx = (rowsLeft + rowsRight) / 2;
+    const QRectF title(cx - titleW / 2 - 8, 70, titleW + 16, 15);
     QColor frame = kGoldInk;
-    frame.setAlpha(90);
+    frame.setAlpha(120);
+    p.save();
+    p.setClipRegion(QRegion(0, 0, W, H) - QRegion(title.toAlignedRect()));
     p.setPen(QPen(frame, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(art::roundedPath(QRectF(rowsLeft - 5.5, kDealerTop - 14.5, rowsRight - rowsLeft + 11, 243), 12));
+    p.drawPath(art::roundedPath(QRectF(rowsLeft - 5.5, 77.5, rowsRight - rowsLeft + 11, 251), 12));
+    p.restore();
+    feltText(p, title.adjusted(2, 0, 2, 0), Qt::AlignCenter, "DEALER", 10, 3);
 
     drawConsole(p);
     Q_UNUSED(felt);
