@@ -143,7 +143,6 @@ void drawTable(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QRect felt = art::feltRect(W, H, kTabH);
 
     // Score and result windows along the top.
     recess(p, QRectF(kScore).adjusted(-5, -5, 5, 5));
@@ -155,6 +154,9 @@ void drawTable(QPainter& p)
     feltText(p, QRectF(142, 50, 74, 16), Qt::AlignCenter, "PAYS 3 TO 2", 9, 0);
     feltText(p, QRectF(498, 35, 68, 16), Qt::AlignCenter, "DEALER", 9, 0.5);
     feltText(p, QRectF(498, 50, 68, 16), Qt::AlignCenter, "STANDS 17", 9, 0);
+    // The six-card rule, above the Exit button.
+    feltText(p, QRectF(486, 330, 78, 14), Qt::AlignCenter, "SIX CARDS", 9, 0.5, 190);
+    feltText(p, QRectF(486, 344, 78, 14), Qt::AlignCenter, "UNDER 21 WIN", 8, 0, 190);
 
     // The dealer's row and the player's row of card places.
     const qreal rowsLeft = kRowLeft, rowsRight = kRowLeft + 5 * kCardStep + kCardW;
@@ -185,7 +187,6 @@ void drawTable(QPainter& p)
     feltText(p, title.adjusted(2, 0, 2, 0), Qt::AlignCenter, "DEALER", 10, 3);
 
     drawConsole(p);
-    Q_UNUSED(felt);
 }
 
 // ---- buttons ----
