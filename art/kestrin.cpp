@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRegion>
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -286,6 +287,36 @@ QImage doubleMark()
     return l;
 }
 
+// Result caption: green dot-matrix capitals on black at the full dot pitch. Texts too long for
+// the usual letter and word spacing keep the pitch and close up the gaps between words instead.
+QImage resultCaption(const QString& text)
+{
+    const int w = 272, h = 22, pitch = h / 7;
+    const QStringList words = text.split(' ', Qt::SkipEmptyParts);
+    auto letterCols = [](const QString& word) { return int(word.size()) * 6 - 1; };
+    int usual = 0;
+    for (const QString& word : words)
+        usual += letterCols(word);
+    usual += (int(words.size()) - 1) * 4; // a gap, a blank of two columns, a gap
+    if (usual * pitch <= w)
+        return art::dotMatrixCaption(w, h, text);
+
+    int total = 0;
+    for (const QString& word : words)
+        total += letterCols(word);
+    total += (int(words.size()) - 1) * 2;
+    QImage img = art::canvas(w, h, Qt::black);
+    QPainter p(&img);
+    art::drawDotMatrix(p, img.rect(), QString()); // the unlit grid
+    const int gridLeft = (w - (w / pitch) * pitch) / 2;
+    int x = gridLeft + pitch * ((w / pitch - total) / 2);
+    for (const QString& word : words) {
+        art::drawDotMatrix(p, QRect(x, 0, letterCols(word) * pitch, h), word);
+        x += (letterCols(word) + 2) * pitch;
+    }
+    return img;
+}
+
 } // namespace
 
 TIVONA_ART_AREA(registerKestrinPictures)
@@ -314,6 +345,6 @@ TIVONA_ART_AREA(registerKestrinPictures)
                                       "DEALER BUSTS", "SIX CARDS UNDER", "HAND 1", "HAND 2", "HALF SURRENDERED"};
     for (int i = 0; i < 11; ++i) {
         const QString text = QString::fromLatin1(captions[i]);
-        art::add(QStringLiteral("kestrin/caption_%1").arg(i), [text] { return art::dotMatrixCaption(272, 22, text); });
+        art::add(QStringLiteral("kestrin/caption_%1").arg(i), [text] { return resultCaption(text); });
     }
 }
