@@ -81,20 +81,21 @@ TEST_P(HelpFileTest, IsAnHtmlPageWithTitleContentsAndTheWindowsTopics)
     EXPECT_EQ(a.names.first(), "contents") << "the contents anchor opens the page";
     EXPECT_EQ(a.names.count("contents"), 1);
     for (const char* ctx : {"context-2", "context-3"}) {
-        if (c.cardGame)
-            EXPECT_EQ(a.names.count(ctx), 1) << ctx;
-        else
-            EXPECT_EQ(a.names.count(ctx), 0) << ctx << " belongs to the card games only";
+        const int expected = c.cardGame ? 1 : 0; // only the card games have these windows
+        EXPECT_EQ(a.names.count(ctx), expected) << ctx;
     }
 
     // Every topic link of the page leads somewhere, and every topic is in the contents.
     const QSet<QString> names(a.names.begin(), a.names.end());
-    for (const QString& target : a.links)
+    for (const QString& target : a.links) {
         EXPECT_TRUE(names.contains(target)) << "link to missing anchor #" << qPrintable(target);
+    }
     const QSet<QString> linked(a.links.begin(), a.links.end());
-    for (const QString& name : a.names)
-        if (name != "contents")
+    for (const QString& name : a.names) {
+        if (name != "contents") {
             EXPECT_TRUE(linked.contains(name)) << "topic #" << qPrintable(name) << " not reachable";
+        }
+    }
 }
 
 TEST_P(HelpFileTest, NeedsNoOtherFileAndNoScript)
