@@ -1,0 +1,299 @@
+// A round of Kestrin as the player meets it: the cards, the deal, Hit, Stand, Double,
+// Surrender and the dealer's turn.
+#include "frmMain.h"
+
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/SoundPlayer.h"
+
+namespace kestrin {
+
+using platform::DoEvents;
+using platform::PlaySound;
+
+namespace {
+constexpr unsigned kAsync = platform::SND_ASYNC | platform::SND_NODEFAULT | platform::SND_MEMORY;
+} // namespace
+
+// ---- cards
+
+int frmMain::DrawCard()
+{
+    const int n = DrawFromDeck(CardUsed);
+    if (SoundOn) {
+        PlaySound(nullptr, platform::SND_PURGE);
+        if (Flip)
+            PlaySound(&sndCard, kAsync);
+    }
+    return n;
+}
+
+void frmMain::DealDealerCard(bool FaceUp)
+{
+    const int n = DrawCard();
+    const int i = n - 1;
+    const int k = DealerCount;
+    if (FaceUp) {
+        dCard[size_t(k)]->setPicture(MyCards.Face(i));
+    } else {
+        dCard[size_t(k)]->setPicture(MyCards.CardBack(CardBack));
+        setTag(dCard[size_t(k)], QString::number(i));
+    }
+    dCard[size_t(k)]->Refresh();  // the card shows before the pause that follows it
+    DealerValues[size_t(k)] = CardTable[size_t(n)][2];
+    DealerTotal = int16_t(HandTotal(std::span(DealerValues).first(size_t(k) + 1)));
+    lblDtot->setCaption(QString::number(DealerTotal));
+    platform::vbSetLeft(lblDtot, platform::vbLeft(dCard[size_t(k)]));
+    DealerCount = int16_t(k + 1);
+    DoEvents();
+}
+
+void frmMain::DealPlayerCard()
+{
+    const int n = DrawCard();
+    const int i = n - 1;
+    const int k = PlayerCount;
+    setTag(pCard[size_t(k)], QString::number(i));
+    pCard[size_t(k)]->setPicture(MyCards.Face(i));
+    pCard[size_t(k)]->Refresh();
+    PlayerValues[size_t(k)] = CardTable[size_t(n)][2];
+    PlayerTotal = int16_t(HandTotal(std::span(PlayerValues).first(size_t(k) + 1)));
+    lblPtot->setCaption(QString::number(PlayerTotal));
+    platform::vbSetLeft(lblPtot, platform::vbLeft(pCard[size_t(k)]));
+    PlayerCount = int16_t(k + 1);
+    DoEvents();
+}
+
+void frmMain::TurnHoleCard() { dCard[0]->setPicture(MyCards.Face(Tag(dCard[0]).toInt())); }
+
+// ---- the deal
+
+void frmMain::ClearTable()
+{
+    Timer1->setEnabled(false);
+    Timer1->setInterval(1);
+    iDisplay->setPicture({});
+    // A sub-second seed: two deals started within the same second must not repeat.
+    platform::random().Randomize();
+    PlayerCount = PlayerTotal = DealerCount = DealerTotal = 0;
+    PlayerValues = {};
+    CardUsed = {};
+    for (auto* c : dCard)
+        c->setPicture(MyCards.BlankBack());
+    for (auto* c : pCard)
+        c->setPicture(MyCards.BlankBack());
+    if (!Split1[0]->isHidden()) {
+        lblStot1->setCaption({});
+        lblStot2->setCaption({});
+        for (auto* c : Split1) {
+            c->hide();
+            c->setPicture({});
+        }
+        for (auto* c : Split2) {
+            c->hide();
+            c->setPicture({});
+        }
+        Hand1Values = {};
+        Hand2Values = {};
+        Hand1Count = Hand2Count = 0;
+        Hand1Total = Hand2Total = 0;
+    }
+    DoEvents();
+    lblMSG->setCaption({});
+    lblPtot->setCaption({});
+    lblDtot->setCaption({});
+    for (auto* l : {lblDtot, lblPtot, lblStot1, lblStot2})
+        l->hide();
+    dBJtag->hide();
+    pBJtag->hide();
+}
+
+void frmMain::cmdDeal_Click()
+{
+    if (DealBusy)
+        return;
+    DealBusy = true;
+    platform::vbSetLeft(cmdDeal, -10000);
+    PayFactor = 1;
+    setEnabled(false);
+    ClearTable();
+    cmdBetUp->hide();
+    cmdBetDown->hide();
+    DoEvents();
+    const int p = CardPauseMs(CardSpeed);
+    iDisplay->setPicture({});
+    lblPayout->setCaption({});
+    if (SoundOn) {
+        PlaySound(nullptr, platform::SND_PURGE);
+        PlaySound(nullptr, platform::SND_PURGE);
+        if (Flip)
+            PlaySound(&sndShuffle, kAsync);
+    }
+    Refresh();
+    platform::clock().sleep(200);
+    HandsInPlay = 1;
+
+    const auto order = DealOrder(PlayerFirst);
+    for (size_t c = 0; c < order.size(); ++c) {
+        if (c > 0)
+            platform::clock().sleep(p);
+        if (order[c].toDealer)
+            DealDealerCard(order[c].faceUp);
+        else
+            DealPlayerCard();
+    }
+    if (ShowCardSums)
+        lblPtot->show();
+
+    if (PlayerTotal == 21) {
+        // The player's blackjack is looked at first; the dealer's cards are not.
+        const Ending e = FixedEnding(RoundEnd::PlayerBlackjack);
+        lblMSG->setCaption(e.message);
+        pBJtag->show();
+        lblPtot->show();
+        HandsWon += 1;
+        PayFactor = e.payFactor;
+        HandWon();
+        StartCaptions(e.steps);
+        platform::vbSetLeft(cmdDeal, DealLeft);
+        setEnabled(true);
+        DealBusy = false;
+        return;
+    }
+    if (DealerTotal == 21) {
+        const Ending e = FixedEnding(RoundEnd::DealerBlackjack);
+        TurnHoleCard();
+        lblMSG->setCaption(e.message);
+        lblPtot->show();
+        lblDtot->show();
+        dBJtag->show();
+        HandLost();
+        StartCaptions(e.steps);
+        platform::vbSetLeft(cmdDeal, DealLeft);
+        setEnabled(true);
+        DealBusy = false;
+        HandsLost += 1;
+        return;
+    }
+
+    setEnabled(true);
+    cmdHit->show();
+    cmdStand->show();
+    cmdHit->setFocus();
+    cmdDeal->hide();
+    platform::vbSetLeft(cmdDeal, DealLeft);
+    if (OffersDouble(PlayerTotal))
+        cmdDouble->show();
+    cmdSurrender->show();
+    const int first = Tag(pCard[0]).toInt() + 1, second = Tag(pCard[1]).toInt() + 1;
+    if (OffersSplit(CardTable[size_t(first)][1], CardTable[size_t(second)][1]))
+        cmdSplit->show();
+    DealBusy = false;
+}
+
+// ---- the player's actions
+
+void frmMain::cmdHit_Click()
+{
+    cmdSplit->hide();
+    cmdDouble->hide();
+    cmdSurrender->hide();
+    DealPlayerCard();
+    if (PlayerTotal > 21) {
+        const Ending e = FixedEnding(RoundEnd::Bust);
+        lblMSG->setCaption(e.message);
+        lblPtot->show();
+        HandsLost += 1;
+        HandLost();
+        StartCaptions(e.steps);
+        cmdDeal->show();
+        cmdHit->hide();
+        cmdStand->hide();
+        cmdDeal->setFocus();
+    }
+    if (PlayerCount >= 6 && PlayerTotal < 21) {
+        const Ending e = FixedEnding(RoundEnd::SixCardsUnder);
+        lblMSG->setCaption(e.message);
+        lblPtot->show();
+        HandsWon += 1;
+        HandWon();
+        StartCaptions(e.steps);
+        cmdDeal->show();
+        cmdHit->hide();
+        cmdStand->hide();
+        cmdDeal->setFocus();
+    } else if (PlayerCount >= 6 && PlayerTotal == 21) {
+        // Six cards of exactly 21: no seventh place exists, so only Stand stays offered.
+        cmdHit->hide();
+        cmdStand->setFocus();
+    }
+}
+
+void frmMain::cmdStand_Click()
+{
+    lblPtot->show();
+    cmdSplit->hide();
+    cmdDouble->hide();
+    cmdSurrender->hide();
+    DealerPlay();
+}
+
+void frmMain::cmdDouble_Click()
+{
+    lblPtot->show();
+    for (auto* b : {cmdSplit, cmdDouble, cmdSurrender, cmdHit, cmdStand})
+        b->hide();
+    x2->show();
+    DoEvents();
+    PayFactor = 2;
+    DealPlayerCard();
+    DoEvents();
+    platform::clock().sleep(DealerPauseMs(CardSpeed));
+    cmdStand_Click();
+}
+
+void frmMain::cmdSurrender_Click()
+{
+    lblPtot->show();
+    const Ending e = FixedEnding(RoundEnd::Surrender);
+    PayFactor = e.payFactor;
+    HandLost();
+    lblMSG->setCaption(e.message);
+    iDisplay->setPicture(iResult[size_t(e.still)]);
+}
+
+// ---- the dealer's turn
+
+void frmMain::DealerPlay()
+{
+    cmdHit->hide();
+    cmdStand->hide();
+    lblDtot->show();
+    const int q = DealerPauseMs(CardSpeed);
+    TurnHoleCard();
+    lblDtot->setCaption(QString::number(DealerTotal));
+    if (SoundOn) {
+        PlaySound(nullptr, platform::SND_PURGE);
+        if (Flip)
+            PlaySound(&sndFlip, kAsync);
+    }
+    DoEvents();
+    while (DealerDraws(DealerTotal, DealerCount)) {
+        platform::clock().sleep(q);
+        DealDealerCard(true);
+        lblDtot->setCaption(QString::number(DealerTotal));
+        DoEvents();
+    }
+    const Ending e = DealerTurnEnding(PlayerTotal, DealerTotal, PayFactor);
+    lblMSG->setCaption(e.message);
+    HandsWon += e.won;
+    HandsLost += e.lost;
+    HandsTied += e.tied;
+    Settle(e);
+    if (e.steps.empty())
+        iDisplay->setPicture(iResult[size_t(e.still)]);
+    else
+        StartCaptions(e.steps);
+}
+
+} // namespace kestrin
