@@ -1,0 +1,568 @@
+// Reelwick's pictures: the slot machine cabinet, its reel symbols, result captions and buttons.
+#include "Kit.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kW = 440, kH = 350;
+// The title strip: the tab along the top edge, in the near colour of the mask.
+const QColor kTabColor(4, 2, 252);
+const QColor kBackMask = art::vb(0x00FF0000);
+constexpr int kTabHeight = 19, kTabTop = 321, kTabBottom = 291;
+const QColor kButtonMask = art::vb(0x00FFFF00);
+
+// Where the window puts its pictures (pixels inside the background).
+constexpr int kSlotX[3] = {56, 104, 152};
+constexpr int kSlotY = 144;
+constexpr int kSymbol = 32;
+// The reel drums behind the reel pictures: a symbol picture is a slice of its drum.
+constexpr int kDrumTop = 130, kDrumBottom = 191;  // rows kDrumTop .. kDrumBottom - 1
+constexpr int kDrumMargin = 4;
+const QRect kDigits(62, 40, 116, 30);    // behind the six score digits at 67 + 18 i, 44
+const QRect kResult(48, 83, 144, 22);    // the result picture
+const QRect kBetDigit(336, 73, 16, 22);  // the bet digit
+const QRect kPlay(56, 208, 129, 40);
+
+const QColor kGoldInk(250, 214, 110);
+
+// ---- the reel drums ----
+
+// Colour of a drum row: ivory at the middle, darkening towards the top and bottom where the
+// drum curves away.
+QColor drumColor(double y)
+{
+    const double mid = (kDrumTop + kDrumBottom) / 2.0;
+    const double half = (kDrumBottom - kDrumTop) / 2.0;
+    const double t = std::min(1.0, std::abs(y + 0.5 - mid) / half);
+    const double v = 1.0 - 0.62 * std::pow(t, 2.6);
+    return QColor(int(252 * v), int(249 * v), int(238 * v));
+}
+
+// A 32 x 32 reel picture's background: the drum rows that lie behind the reel window.
+QImage drumSlice()
+{
+    QImage img(kSymbol, kSymbol, QImage::Format_RGB32);
+    for (int y = 0; y < kSymbol; ++y) {
+        const QRgb c = drumColor(kSlotY + y).rgb();
+        for (int x = 0; x < kSymbol; ++x)
+            img.setPixel(x, y, c);
+    }
+    return img;
+}
+
+// ---- the four symbols, drawn into any square ----
+
+void paintSeven(QPainter& p, QRectF r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = std::min(r.width(), r.height());
+    const QPointF o = r.center() - QPointF(s / 2, s / 2);
+    auto at = [&](qreal fx, qreal fy) { return o + QPointF(fx * s, fy * s); };
+    // A bold seven: a bar with a dropped left end and a stem that sweeps down and left.
+    QPainterPath seven;
+    seven.moveTo(at(0.13, 0.07));
+    seven.lineTo(at(0.89, 0.07));
+    seven.lineTo(at(0.89, 0.25));
+    seven.cubicTo(at(0.72, 0.44), at(0.62, 0.66), at(0.61, 0.93));
+    seven.lineTo(at(0.33, 0.93));
+    seven.cubicTo(at(0.35, 0.68), at(0.47, 0.47), at(0.63, 0.29));
+    seven.lineTo(at(0.31, 0.29));
+    seven.lineTo(at(0.27, 0.37));
+    seven.lineTo(at(0.13, 0.37));
+    seven.closeSubpath();
+    p.fillPath(seven.translated(s * 0.04, s * 0.04), QColor(0, 0, 0, 70));
+    QLinearGradient g(at(0, 0.07), at(0, 0.93));
+    g.setColorAt(0, QColor(140, 240, 120));
+    g.setColorAt(0.45, QColor(30, 175, 50));
+    g.setColorAt(1, QColor(0, 105, 30));
+    p.setPen(QPen(QColor(0, 55, 15), std::max(1.0, s / 24), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(g);
+    p.drawPath(seven);
+    // A glint along the bar.
+    p.setPen(QPen(QColor(230, 255, 220, 200), std::max(0.8, s / 32), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(at(0.2, 0.13), at(0.8, 0.13));
+    p.restore();
+}
+
+void paintPlum(QPainter& p, QRectF r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = std::min(r.width(), r.height());
+    const QPointF o = r.center() - QPointF(s / 2, s / 2);
+    auto at = [&](qreal fx, qreal fy) { return o + QPointF(fx * s, fy * s); };
+    const QPointF c = at(0.5, 0.58);
+    // Stem and leaf first, the fruit over their lower ends.
+    p.setPen(QPen(QColor(90, 55, 20), std::max(1.0, s / 18), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(at(0.5, 0.24), at(0.56, 0.08));
+    QPainterPath leaf;
+    leaf.moveTo(at(0.54, 0.14));
+    leaf.quadTo(at(0.72, 0.0), at(0.92, 0.1));
+    leaf.quadTo(at(0.74, 0.25), at(0.54, 0.14));
+    p.setPen(QPen(QColor(25, 85, 20), std::max(0.6, s / 40)));
+    p.setBrush(QColor(80, 175, 50));
+    p.drawPath(leaf);
+    p.fillPath([&] { QPainterPath sh; sh.addEllipse(c + QPointF(s * 0.04, s * 0.04), s * 0.37, s * 0.36); return sh; }(),
+               QColor(0, 0, 0, 60));
+    QRadialGradient g(c + QPointF(-s * 0.14, -s * 0.14), s * 0.5);
+    g.setColorAt(0, QColor(215, 140, 240));
+    g.setColorAt(0.35, QColor(135, 40, 170));
+    g.setColorAt(1, QColor(55, 5, 75));
+    p.setPen(QPen(QColor(40, 0, 55), std::max(0.8, s / 32)));
+    p.setBrush(g);
+    p.drawEllipse(c, s * 0.37, s * 0.36);
+    // The plum's seam and its bloom highlight.
+    p.setPen(QPen(QColor(60, 10, 80, 170), std::max(0.7, s / 40)));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath seam;
+    seam.moveTo(c + QPointF(0, -s * 0.34));
+    seam.quadTo(c + QPointF(s * 0.12, 0), c + QPointF(0.02 * s, s * 0.34));
+    p.drawPath(seam);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawEllipse(c + QPointF(-s * 0.17, -s * 0.15), s * 0.07, s * 0.1);
+    p.restore();
+}
+
+void paintLemon(QPainter& p, QRectF r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = std::min(r.width(), r.height());
+    p.translate(r.center());
+    p.rotate(-22);
+    // A fat oval with a nipple at each end.
+    QPainterPath lemon;
+    lemon.moveTo(-s * 0.47, 0);
+    lemon.cubicTo(-s * 0.42, -s * 0.06, -s * 0.4, -s * 0.1, -s * 0.35, -s * 0.16);
+    lemon.cubicTo(-s * 0.2, -s * 0.38, s * 0.2, -s * 0.38, s * 0.35, -s * 0.16);
+    lemon.cubicTo(s * 0.4, -s * 0.1, s * 0.42, -s * 0.06, s * 0.47, 0);
+    lemon.cubicTo(s * 0.42, s * 0.06, s * 0.4, s * 0.1, s * 0.35, s * 0.16);
+    lemon.cubicTo(s * 0.2, s * 0.38, -s * 0.2, s * 0.38, -s * 0.35, s * 0.16);
+    lemon.cubicTo(-s * 0.4, s * 0.1, -s * 0.42, s * 0.06, -s * 0.47, 0);
+    p.fillPath(lemon.translated(s * 0.03, s * 0.04), QColor(0, 0, 0, 60));
+    QRadialGradient g(QPointF(-s * 0.1, -s * 0.12), s * 0.52);
+    g.setColorAt(0, QColor(255, 255, 200));
+    g.setColorAt(0.4, QColor(255, 225, 40));
+    g.setColorAt(1, QColor(205, 150, 0));
+    p.setPen(QPen(QColor(125, 90, 0), std::max(0.8, s / 32)));
+    p.setBrush(g);
+    p.drawPath(lemon);
+    // Peel dimples and a shine.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(190, 140, 0, 90));
+    const QPointF dots[5] = {{s * 0.12, s * 0.12}, {s * 0.22, s * 0.02}, {-s * 0.02, s * 0.18}, {s * 0.28, s * 0.13},
+                             {s * 0.08, s * 0.24}};
+    for (const QPointF& d : dots)
+        p.drawEllipse(d, s * 0.025, s * 0.025);
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.drawEllipse(QPointF(-s * 0.14, -s * 0.15), s * 0.12, s * 0.05);
+    p.restore();
+}
+
+void paintCherries(QPainter& p, QRectF r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = std::min(r.width(), r.height());
+    const QPointF o = r.center() - QPointF(s / 2, s / 2);
+    auto at = [&](qreal fx, qreal fy) { return o + QPointF(fx * s, fy * s); };
+    // Two stems from one top, bending out to the fruit, and a leaf at the joint.
+    p.setPen(QPen(QColor(45, 105, 25), std::max(1.2, s / 16), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath st1, st2;
+    st1.moveTo(at(0.6, 0.08));
+    st1.quadTo(at(0.34, 0.22), at(0.27, 0.58));
+    st2.moveTo(at(0.6, 0.08));
+    st2.quadTo(at(0.66, 0.32), at(0.72, 0.62));
+    p.drawPath(st1);
+    p.drawPath(st2);
+    QPainterPath leaf;
+    leaf.moveTo(at(0.6, 0.08));
+    leaf.quadTo(at(0.78, -0.04), at(0.96, 0.1));
+    leaf.quadTo(at(0.78, 0.24), at(0.6, 0.08));
+    p.setPen(QPen(QColor(25, 85, 20), std::max(0.6, s / 40)));
+    p.setBrush(QColor(85, 180, 50));
+    p.drawPath(leaf);
+    const QPointF cs[2] = {at(0.28, 0.7), at(0.71, 0.73)};
+    const qreal cr = s * 0.215;
+    for (const QPointF& c : cs) {
+        QPainterPath sh;
+        sh.addEllipse(c + QPointF(s * 0.03, s * 0.03), cr, cr);
+        p.fillPath(sh, QColor(0, 0, 0, 60));
+    }
+    for (const QPointF& c : cs) {
+        QRadialGradient g(c + QPointF(-cr * 0.35, -cr * 0.4), cr * 1.3);
+        g.setColorAt(0, QColor(255, 150, 150));
+        g.setColorAt(0.35, QColor(225, 20, 35));
+        g.setColorAt(1, QColor(115, 0, 12));
+        p.setPen(QPen(QColor(85, 0, 8), std::max(0.8, s / 32)));
+        p.setBrush(g);
+        p.drawEllipse(c, cr, cr);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 190));
+        p.drawEllipse(c + QPointF(-cr * 0.38, -cr * 0.38), cr * 0.2, cr * 0.2);
+    }
+    p.restore();
+}
+
+using SymbolPainter = void (*)(QPainter&, QRectF);
+const SymbolPainter kSymbols[5] = {nullptr, paintSeven, paintPlum, paintLemon, paintCherries};
+
+QImage symbolPicture(int n)
+{
+    QImage img = drumSlice();
+    QPainter p(&img);
+    kSymbols[n](p, QRectF(1.5, 1.5, kSymbol - 3, kSymbol - 3));
+    return img;
+}
+
+// The reel while it spins: the symbols race past as coloured blurs with speed lines.
+QImage blankPicture()
+{
+    QImage img = drumSlice();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    struct Streak { double y, h; QColor c; };
+    const Streak streaks[] = {{-4, 9, QColor(220, 30, 40)},  {7, 7, QColor(140, 50, 170)}, {16, 8, QColor(245, 210, 30)},
+                              {26, 8, QColor(40, 170, 60)}, {34, 6, QColor(220, 30, 40)}};
+    for (const Streak& s : streaks) {
+        QLinearGradient g(0, s.y, 0, s.y + s.h);
+        QColor a = s.c, b = s.c;
+        a.setAlpha(0);
+        b.setAlpha(95);
+        g.setColorAt(0, a);
+        g.setColorAt(0.5, b);
+        g.setColorAt(1, a);
+        p.fillRect(QRectF(5, s.y, kSymbol - 10, s.h), g);
+    }
+    p.setPen(QPen(QColor(120, 110, 100, 60), 1));
+    for (int y = 3; y < kSymbol; y += 5)
+        p.drawLine(QPointF(7, y + 0.5), QPointF(kSymbol - 7, y + 0.5));
+    return img;
+}
+
+// ---- the cabinet ----
+
+void chromeBezel(QPainter& p, QRectF r, qreal radius, qreal width)
+{
+    QLinearGradient g(0, r.top(), 0, r.bottom());
+    g.setColorAt(0, QColor(252, 252, 255));
+    g.setColorAt(0.35, QColor(175, 178, 188));
+    g.setColorAt(0.5, QColor(120, 124, 136));
+    g.setColorAt(0.65, QColor(180, 184, 194));
+    g.setColorAt(1, QColor(238, 240, 246));
+    p.setPen(QPen(QColor(30, 20, 30), 1));
+    p.setBrush(g);
+    p.drawPath(art::roundedPath(r, radius));
+    p.setPen(QPen(QColor(255, 255, 255, 120), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(art::roundedPath(r.adjusted(1, 1, -1, -1), radius - 1));
+    p.setPen(QPen(QColor(20, 10, 20), 1));
+    p.drawPath(art::roundedPath(r.adjusted(width, width, -width, -width), std::max(1.0, radius - width)));
+}
+
+// A black window sunk into the cabinet, for digits and captions.
+void displayWell(QPainter& p, QRectF r, qreal radius)
+{
+    p.setPen(QPen(QColor(255, 230, 240, 70), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(art::roundedPath(r.adjusted(-1.5, -1.5, 1.5, 2.5), radius + 1.5));
+    p.setPen(QPen(QColor(10, 0, 8), 2));
+    p.setBrush(QColor(6, 4, 6));
+    p.drawPath(art::roundedPath(r.adjusted(-1, -1, 1, 1), radius));
+}
+
+void bulbs(QPainter& p, QPointF from, QPointF to, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QPointF c = from + (to - from) * (count > 1 ? double(i) / (count - 1) : 0.0);
+        QRadialGradient b(c, 4.2);
+        b.setColorAt(0, QColor(255, 255, 225));
+        b.setColorAt(0.45, QColor(255, 212, 90));
+        b.setColorAt(0.8, QColor(230, 140, 10, 120));
+        b.setColorAt(1, QColor(200, 100, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(b);
+        p.drawEllipse(c, 4.2, 4.2);
+    }
+}
+
+void goldText(QPainter& p, QRect r, int flags, const QString& text, int px, int spacing = 2)
+{
+    QFont f = art::font(px, true);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    art::drawShadowText(p, r, flags, text, f, kGoldInk, QColor(0, 0, 0, 190), 1);
+}
+
+void drawCabinet(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // Lacquered body: deep plum, lighter towards the middle, with a faint vertical sheen.
+    QLinearGradient body(0, 0, 0, kH);
+    body.setColorAt(0, QColor(112, 18, 66));
+    body.setColorAt(0.55, QColor(78, 8, 50));
+    body.setColorAt(1, QColor(38, 0, 28));
+    p.fillRect(QRect(0, 0, kW, kH), body);
+    QLinearGradient sheen(0, 0, kW, 0);
+    sheen.setColorAt(0, QColor(0, 0, 0, 70));
+    sheen.setColorAt(0.3, QColor(255, 255, 255, 14));
+    sheen.setColorAt(0.5, QColor(255, 255, 255, 0));
+    sheen.setColorAt(0.75, QColor(255, 255, 255, 14));
+    sheen.setColorAt(1, QColor(0, 0, 0, 70));
+    p.fillRect(QRect(0, 0, kW, kH), sheen);
+    // Chrome edge round the cabinet.
+    p.setPen(QPen(QColor(210, 212, 220), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(1, 1, kW - 2, kH - 2));
+    p.setPen(QPen(QColor(20, 0, 14), 1));
+    p.drawRect(QRectF(2.5, 2.5, kW - 5, kH - 5));
+
+    // ---- the machine's face: score, result and reels behind chrome and glass.
+    const QRectF face(30, 24, 182, 172);
+    chromeBezel(p, face, 10, 3);
+    QLinearGradient glass(0, face.top(), 0, face.bottom());
+    glass.setColorAt(0, QColor(44, 6, 34));
+    glass.setColorAt(1, QColor(18, 0, 16));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glass);
+    p.drawPath(art::roundedPath(face.adjusted(3.5, 3.5, -3.5, -3.5), 7));
+
+    goldText(p, QRect(int(face.left()), 27, int(face.width()), 12), Qt::AlignCenter, "SCORE", 10, 3);
+    displayWell(p, kDigits, 3);
+
+    // The result window: an unlit dot-matrix panel until the first result shows.
+    displayWell(p, QRectF(kResult).adjusted(-3, -3, 3, 3), 3);
+    p.fillRect(kResult, QColor(4, 10, 4));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(18, 40, 18));
+    for (int y = kResult.top() + 2; y < kResult.bottom(); y += 3)
+        for (int x = kResult.left() + 2; x < kResult.right(); x += 3)
+            p.drawEllipse(QPointF(x + 0.5, y + 0.5), 0.9, 0.9);
+
+    // The reel housing: chrome frame, dark inside, three drums and the pay line markers.
+    const QRectF housing(40, 122, 162, 72);
+    chromeBezel(p, housing, 6, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(12, 4, 10));
+    p.drawRect(housing.adjusted(3.5, 3.5, -3.5, -3.5));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 0; i < 3; ++i) {
+        const int left = kSlotX[i] - kDrumMargin, right = kSlotX[i] + kSymbol + 1 + kDrumMargin;
+        for (int y = kDrumTop; y < kDrumBottom; ++y)
+            p.fillRect(QRect(left, y, right - left, 1), drumColor(y));
+        // Drum edges: a dark rim each side.
+        p.fillRect(QRect(left, kDrumTop, 1, kDrumBottom - kDrumTop), QColor(60, 55, 50));
+        p.fillRect(QRect(right - 1, kDrumTop, 1, kDrumBottom - kDrumTop), QColor(60, 55, 50));
+        p.fillRect(QRect(left + 1, kDrumTop, 1, kDrumBottom - kDrumTop), QColor(150, 145, 135));
+        p.fillRect(QRect(right - 2, kDrumTop, 1, kDrumBottom - kDrumTop), QColor(150, 145, 135));
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal payY = kSlotY + kSymbol / 2.0;
+    auto marker = [&](qreal x, qreal dir) {
+        QPainterPath tri;
+        tri.moveTo(x, payY - 4.5);
+        tri.lineTo(x + dir * 6, payY);
+        tri.lineTo(x, payY + 4.5);
+        tri.closeSubpath();
+        p.setPen(QPen(QColor(90, 0, 0), 1));
+        p.setBrush(QColor(240, 40, 40));
+        p.drawPath(tri);
+    };
+    marker(44.5, 1);
+    marker(197.5, -1);
+
+    // ---- the Play deck below the face.
+    const QRectF deck(30, 201, 182, 54);
+    chromeBezel(p, deck, 8, 3);
+    QLinearGradient deckFill(0, deck.top(), 0, deck.bottom());
+    deckFill.setColorAt(0, QColor(40, 4, 30));
+    deckFill.setColorAt(1, QColor(70, 10, 48));
+    p.setPen(Qt::NoPen);
+    p.setBrush(deckFill);
+    p.drawPath(art::roundedPath(deck.adjusted(3.5, 3.5, -3.5, -3.5), 5));
+    p.setPen(QPen(QColor(0, 0, 0, 150), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(art::roundedPath(QRectF(kPlay).adjusted(-1.5, -1, 1.5, 2), 11));
+
+    // ---- the right column: the bet, the name, the pay table.
+    const QRectF betBox(284, 34, 82, 78);
+    chromeBezel(p, betBox, 8, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 2, 22));
+    p.drawPath(art::roundedPath(betBox.adjusted(3.5, 3.5, -3.5, -3.5), 5));
+    goldText(p, QRect(int(betBox.left()), 40, int(betBox.width()), 14), Qt::AlignCenter, "BET", 11, 3);
+    displayWell(p, QRectF(kBetDigit).adjusted(-4, -4, 4, 4), 3);
+    // Sockets the two bet buttons sit in.
+    p.setPen(QPen(QColor(0, 0, 0, 160), 1.5));
+    p.setBrush(QColor(12, 0, 8));
+    p.drawPath(art::roundedPath(QRectF(293, 60, 26, 47), 6));
+
+    bulbs(p, QPointF(236, 40), QPointF(236, 104), 5);
+    bulbs(p, QPointF(414, 40), QPointF(414, 104), 5);
+    bulbs(p, QPointF(254, 40), QPointF(254, 104), 5);
+    bulbs(p, QPointF(396, 40), QPointF(396, 104), 5);
+
+    QFont title = art::font(34, true, true);
+    title.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    art::drawGoldTitle(p, QRect(226, 114, 198, 42), Qt::AlignCenter, "Reelwick", title);
+
+    // Pay table: three of a kind pays the bet times the figure.
+    const QRectF table(236, 160, 182, 122);
+    chromeBezel(p, table, 8, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(16, 2, 14));
+    p.drawPath(art::roundedPath(table.adjusted(3.5, 3.5, -3.5, -3.5), 5));
+    goldText(p, QRect(int(table.left()), 166, int(table.width()), 13), Qt::AlignCenter, "THREE OF A KIND PAYS", 9, 1);
+    p.setPen(QPen(QColor(250, 214, 110, 120), 1));
+    p.drawLine(QPointF(248, 182.5), QPointF(406, 182.5));
+    const char* pays[4] = {"100", "50", "25", "10"};
+    for (int row = 0; row < 4; ++row) {
+        const int y = 186 + row * 23;
+        for (int k = 0; k < 3; ++k) {
+            const QRectF cell(250 + k * 24, y, 21, 21);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(250, 246, 234));
+            p.drawRoundedRect(cell, 3, 3);
+            kSymbols[row + 1](p, cell.adjusted(1.5, 1.5, -1.5, -1.5));
+        }
+        QFont times = art::font(12, true);
+        art::drawShadowText(p, QRect(326, y, 30, 21), Qt::AlignCenter, QString(QChar(0x00D7)), times, kGoldInk,
+                            QColor(0, 0, 0, 190), 1);
+        QFont num = art::font(17, true);
+        art::drawShadowText(p, QRect(350, y, 56, 21), Qt::AlignRight | Qt::AlignVCenter, pays[row], num,
+                            QColor(255, 244, 215), QColor(0, 0, 0, 200), 1);
+    }
+
+    // ---- the lower deck: coin tray, sound switch, Exit.
+    const QRectF tray(30, 268, 136, 64);
+    chromeBezel(p, tray, 10, 3);
+    QLinearGradient well(0, tray.top(), 0, tray.bottom());
+    well.setColorAt(0, QColor(20, 18, 22));
+    well.setColorAt(0.35, QColor(70, 70, 78));
+    well.setColorAt(1, QColor(150, 152, 160));
+    p.setPen(Qt::NoPen);
+    p.setBrush(well);
+    p.drawPath(art::roundedPath(tray.adjusted(4.5, 4.5, -4.5, -4.5), 7));
+    auto coin = [&](QPointF c, qreal rx, qreal ry) {
+        QRadialGradient g(c + QPointF(-rx * 0.3, -ry * 0.4), rx * 1.2);
+        g.setColorAt(0, QColor(255, 245, 190));
+        g.setColorAt(0.5, QColor(235, 185, 60));
+        g.setColorAt(1, QColor(150, 100, 20));
+        p.setPen(QPen(QColor(110, 70, 10), 1));
+        p.setBrush(g);
+        p.drawEllipse(c, rx, ry);
+        p.setPen(QPen(QColor(255, 240, 180, 150), 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, rx * 0.68, ry * 0.68);
+    };
+    coin(QPointF(64, 316), 12, 6);
+    coin(QPointF(86, 314), 12, 6);
+    coin(QPointF(75, 309), 12, 6);
+    coin(QPointF(108, 317), 12, 6);
+    coin(QPointF(128, 313), 11, 5.5);
+    goldText(p, QRect(int(tray.left()), 272, int(tray.width()), 12), Qt::AlignCenter, "PAYOUT", 9, 3);
+
+    // Plate under the sound switch.
+    const QRectF soundPlate(171, 285, 50, 30);
+    p.setPen(QPen(QColor(0, 0, 0, 150), 1));
+    p.setBrush(QColor(30, 2, 22));
+    p.drawPath(art::roundedPath(soundPlate, 6));
+    p.setPen(QPen(QColor(255, 220, 240, 50), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(art::roundedPath(soundPlate.adjusted(0.5, 1.5, -0.5, 0.5), 6));
+
+    // A marquee of bulbs along the bottom between the tray and the Exit button.
+    bulbs(p, QPointF(236, 300), QPointF(320, 300), 5);
+    bulbs(p, QPointF(236, 320), QPointF(320, 320), 5);
+}
+
+QImage background()
+{
+    QImage img(kW, kH, QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        drawCabinet(p);
+        // Gold bead along the tab's lower and slanted edges.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(60, 25, 5, 180), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(0, kTabHeight + 1.0), QPointF(kTabBottom + 1.0, kTabHeight + 1.0),
+                                  QPointF(kTabTop + 1.0, -1)}));
+        p.setPen(QPen(QColor(235, 195, 100), 1.2));
+        p.drawPolyline(QPolygonF({QPointF(0, kTabHeight + 0.8), QPointF(kTabBottom + 0.8, kTabHeight + 0.8),
+                                  QPointF(kTabTop + 0.8, -1)}));
+    }
+    // Nothing drawn may come out in the tab colour or the mask colour by chance.
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const QRgb c = img.pixel(x, y) & 0xFFFFFF;
+            if (c == (kTabColor.rgb() & 0xFFFFFF) || c == (kBackMask.rgb() & 0xFFFFFF))
+                img.setPixel(x, y, qRgb(qRed(c), qGreen(c), qBlue(c) - 1));
+        }
+    // The tab, exactly: rows 0 .. kTabHeight - 1, its right end slanting from kTabTop to kTabBottom.
+    for (int y = 0; y < kTabHeight; ++y) {
+        const double right = kTabTop - (kTabTop - kTabBottom) * (y + 0.5) / kTabHeight;
+        for (int x = 0; x < kW && x + 0.5 < right; ++x)
+            img.setPixel(x, y, kTabColor.rgb());
+    }
+    return img;
+}
+
+// ---- buttons ----
+
+void arrowIcon(QPainter& p, QRect r, bool up)
+{
+    const QPointF c = QRectF(r).center();
+    const qreal w = std::min(r.width(), r.height()) * 0.62;
+    QPainterPath tri;
+    if (up) {
+        tri.moveTo(c + QPointF(-w / 2, w * 0.3));
+        tri.lineTo(c + QPointF(w / 2, w * 0.3));
+        tri.lineTo(c + QPointF(0, -w * 0.36));
+    } else {
+        tri.moveTo(c + QPointF(-w / 2, -w * 0.3));
+        tri.lineTo(c + QPointF(w / 2, -w * 0.3));
+        tri.lineTo(c + QPointF(0, w * 0.36));
+    }
+    tri.closeSubpath();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPath(tri);
+}
+
+} // namespace
+
+TIVONA_ART_AREA(registerReelwickPictures)
+{
+    art::add("reelwick/back", [] { return background(); });
+
+    const char* symbolNames[5] = {nullptr, "seven", "plum", "lemon", "cherries"};
+    for (int n = 1; n <= 4; ++n)
+        art::add(QStringLiteral("reelwick/%1").arg(symbolNames[n]), [n] { return symbolPicture(n); });
+    art::add("reelwick/blank", [] { return blankPicture(); });
+
+    art::add("reelwick/tryagain", [] { return art::dotMatrixCaption(144, 22, "TRY AGAIN"); });
+    art::add("reelwick/winner", [] { return art::dotMatrixCaption(144, 22, "WINNER!!!"); });
+
+    const char* suffix[3] = {"", "_down", "_focus"};
+    const QColor playFace(205, 40, 30);
+    const QColor betFace(200, 150, 30);
+    for (int s = 0; s < 3; ++s) {
+        art::add(QStringLiteral("reelwick/play%1").arg(suffix[s]),
+                 [=] { return art::button(129, 40, "Play", playFace, s, kButtonMask); });
+        art::add(QStringLiteral("reelwick/betup%1").arg(suffix[s]), [=] {
+            return art::button(24, 22, [](QPainter& p, QRect r) { arrowIcon(p, r, true); }, betFace, s, kButtonMask);
+        });
+        art::add(QStringLiteral("reelwick/betdown%1").arg(suffix[s]), [=] {
+            return art::button(24, 22, [](QPainter& p, QRect r) { arrowIcon(p, r, false); }, betFace, s, kButtonMask);
+        });
+    }
+}
