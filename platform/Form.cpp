@@ -1,6 +1,8 @@
 #include "Form.h"
 
 #include "Colors.h"
+#include "Help.h"
+#include "Runtime.h"
 #include "Screen.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QWindow>
+#include <cmath>
 
 namespace platform {
 
@@ -91,6 +94,12 @@ private:
             return false;
         const int shift = vbShift(e->modifiers());
         const bool pass = e->type() == QEvent::KeyPress ? f->previewKeyDown(code, shift) : f->previewKeyUp(code, shift);
+        if (pass && code == 112 && e->type() == QEvent::KeyPress && !App().HelpFile.isEmpty()) {
+            // F1: the program's help file at the active window's help context.
+            const int context = f->HelpContextID;
+            WinHelp(f, App().HelpFile, context ? HELP_CONTEXT : HELP_TAB, uintptr_t(context));
+            return true;
+        }
         return !pass;
     }
 
@@ -256,10 +265,11 @@ int Form::Left() const { return x() * Screen().TwipsPerPixelX; }
 int Form::Top() const { return y() * Screen().TwipsPerPixelY; }
 int Form::Width() const { return width() * Screen().TwipsPerPixelX; }
 int Form::Height() const { return height() * Screen().TwipsPerPixelY; }
-void Form::setLeft(int t) { move(t / Screen().TwipsPerPixelX, y()); }
-void Form::setTop(int t) { move(x(), t / Screen().TwipsPerPixelY); }
-void Form::setWidth(int t) { resize(t / Screen().TwipsPerPixelX, height()); }
-void Form::setHeight(int t) { resize(width(), t / Screen().TwipsPerPixelY); }
+static int px(int twips, int perPixel) { return int(std::lround(double(twips) / perPixel)); }
+void Form::setLeft(int t) { move(px(t, Screen().TwipsPerPixelX), y()); }
+void Form::setTop(int t) { move(x(), px(t, Screen().TwipsPerPixelY)); }
+void Form::setWidth(int t) { resize(px(t, Screen().TwipsPerPixelX), height()); }
+void Form::setHeight(int t) { resize(width(), px(t, Screen().TwipsPerPixelY)); }
 double Form::ScaleWidth() const { return m_client->width() * unitsPerPixelX(m_client); }
 double Form::ScaleHeight() const { return m_client->height() * unitsPerPixelY(m_client); }
 

@@ -74,6 +74,8 @@ public:
     // Shows frm modally with this window as owner, keeping the title strips and the hook right.
     // The window is released (deleted) afterwards.
     void ShowFormModal(std::unique_ptr<platform::Form>& frm);
+    // Shows the score: digits through Numberize, the minus picture for a negative score.
+    void ShowScore(long long score);
 
     const FrameLayout& layout() const { return m_layout; }
     QString helpPath() const { return AppPath + m_layout.helpFile; }
@@ -95,8 +97,6 @@ protected:
     // Makes the help file the program's help file; HelpQuit closes the viewer.
     void SetProgramHelpFile();
     void HelpQuit();
-    // Shows the score: digits through Numberize, the minus picture for a negative score.
-    void ShowScore(long long score);
     void setActiveColors(bool active);
 
 private:

@@ -1,3 +1,69 @@
 #!/usr/bin/env bash
-# Starts each real program; filled in with the start-up checks.
-exit 0
+# Starts the real programs under a virtual X server, as a player would.
+set -u
+bin=$1
+if [ -z "${DISPLAY:-}" ] || [ "${SMOKE_OWN_X:-}" = 1 ]; then
+  if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" env SMOKE_OWN_X=0 "$0" "$@"
+  fi
+  echo "smoke: xvfb-run or xdotool missing; skipped"
+  exit 0
+fi
+
+cfg=$(mktemp -d)
+export XDG_CONFIG_HOME=$cfg XDG_RUNTIME_DIR=$cfg SDL_AUDIODRIVER=dummy
+mkdir -p "$cfg/Tivona"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+cleanup() { pkill -f "$bin/" 2>/dev/null; rm -rf "$cfg"; }
+trap cleanup EXIT
+
+# Waits for a visible window named $1 and prints its id.
+window() { timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+geometry() { xdotool getwindowgeometry --shell "$1"; }
+
+for game in Kestrin Drawton Tumbra Reelwick; do
+  "$bin/$game" & pid=$!
+  w=$(window "$game")
+  [ -n "$w" ] || { fail "$game shows no start window"; kill $pid; continue; }
+  eval "$(geometry "$w")"
+  [ "$WIDTH" = 346 ] && [ "$HEIGHT" = 398 ] || fail "$game start window is ${WIDTH}x${HEIGHT}"
+
+  # A second copy ends at once, quietly.
+  start=$(date +%s%N)
+  timeout 10 "$bin/$game"; rc=$?
+  ms=$(( ($(date +%s%N) - start) / 1000000 ))
+  [ $rc = 0 ] || fail "$game second copy exit status $rc"
+  [ $ms -lt 3000 ] || fail "$game second copy took ${ms} ms"
+  kill -0 $pid 2>/dev/null || fail "$game first copy died"
+
+  # A different game starts beside it.
+  other=Tumbra; [ $game = Tumbra ] && other=Reelwick
+  "$bin/$other" & opid=$!
+  [ -n "$(window "$other")" ] || fail "$other did not start beside $game"
+  kill -TERM $opid; wait $opid 2>/dev/null
+  kill -0 $opid 2>/dev/null && fail "$other ignored SIGTERM"
+
+  # After the wait, Play opens the game window; its close button ends the program.
+  sleep 3.5
+  eval "$(geometry "$w")"
+  xdotool mousemove $((X + 1 + 40 + 50)) $((Y + 1 + 344 + 16)) click 1
+  sleep 3
+  g=$(window "$game")
+  if [ -z "$g" ] || [ "$g" = "$w" ]; then
+    fail "$game: Play did not open the game window"
+  else
+    eval "$(geometry "$g")"
+    [ $((X * 2 + WIDTH - 1024)) -le 2 ] && [ $((X * 2 + WIDTH - 1024)) -ge -2 ] || fail "$game game window not centred (x=$X w=$WIDTH)"
+    case $game in
+      Kestrin) close=8300 ;; Drawton|Tumbra) close=7235 ;; Reelwick) close=6200 ;;
+    esac
+    xdotool mousemove $((X + 1 + 5 + close / 15 + 9)) $((Y + 1 + 5 + 8 + 8)) click 1
+  fi
+  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $pid 2>/dev/null; then fail "$game did not end from its close button"; kill $pid; fi
+  wait $pid 2>/dev/null
+done
+
+if [ $failures = 0 ]; then echo "1 passed, 0 failed"; exit 0; fi
+echo "0 passed, 1 failed"; exit 1

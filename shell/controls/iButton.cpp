@@ -20,7 +20,8 @@ double ty(QMouseEvent* e) { return e->position().y() * platform::Screen().TwipsP
 PictureButton::PictureButton(QWidget* container, const QString& name, bool takesFocus)
     : MaskedSurface(container, name), m_takesFocus(takesFocus)
 {
-    setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+    // Focus by Tab or by a left press only: a right click leaves the pictures alone.
+    setFocusPolicy(takesFocus ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void PictureButton::setPicture(const platform::Picture& p)

@@ -1,0 +1,285 @@
+// The game window's frame: size and region, drag, caption colours, modal children, score
+// digits, sound switch, help; ImgTrans shapes.
+#include "Fixture.h"
+
+#include "drawpoker/frmMain.h"
+#include "platform/Colors.h"
+#include "platform/Help.h"
+#include "shell/AppFocusHook.h"
+#include "shell/Chrome.h"
+#include "shell/GameInfo.h"
+
+#include <QTimer>
+
+namespace {
+
+using platform::Form;
+
+// A small framed dialog, built like the card games' dialogs.
+class TestDialog : public Form {
+public:
+    TestDialog()
+    {
+        FormBack = new shell::ImgTrans(client(), "FormBack");
+        FormBack->setMaskColor(0x00FF0000);
+        platform::vbMove(FormBack, 5, 5);
+        QImage img(200, 100, QImage::Format_RGB32);
+        img.fill(QColor(200, 200, 200));
+        for (int y = 0; y < 19; ++y)
+            for (int x = 0; x < 120; ++x)
+                img.setPixel(x, y, qRgb(0, 0, 255));
+        FormBack->setPicture(platform::Picture(img, "dialog"));
+        caption = new platform::Label(client(), "FormCaption");
+        caption->setCaption("Dialog");
+        KeyPreview = true;
+    }
+    shell::ImgTrans* FormBack;
+    platform::Label* caption;
+    std::function<void()> whileOpen;
+
+protected:
+    void Form_Load() override
+    {
+        shell::ChromeLoad(*this, *FormBack);
+        if (whileOpen)
+            QTimer::singleShot(0, this, [this] {
+                whileOpen();
+                Unload();
+            });
+    }
+    void Form_Unload(int&) override { shell::ChromeUnload(*this); }
+};
+
+class FrameTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        shell::setCurrentGame(shell::drawtonInfo());
+        shell::IniPath = iniFile("Drawton.ini");
+        win = new drawton::frmMain;
+        win->Load();
+    }
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        delete win;
+    }
+    // Records the window messages that reach the window after the hook.
+    void recordMessages()
+    {
+        auto inner = win->windowProc();
+        win->setWindowProc([this, inner](Form* f, unsigned msg, uintptr_t w, intptr_t l) {
+            messages.push_back(msg);
+            return inner(f, msg, w, l);
+        });
+    }
+    int count(unsigned msg) const { return int(std::count(messages.begin(), messages.end(), msg)); }
+
+    drawton::frmMain* win = nullptr;
+    std::vector<unsigned> messages;
+};
+
+TEST_F(FrameTest, WindowIsItsBackgroundWithMarginAndBorderRoundedAndCentred)
+{
+    ASSERT_TRUE(win->isVisible());
+    EXPECT_EQ(win->FormBack->size(), QSize(511, 410));
+    EXPECT_EQ(win->size(), QSize(511 + 10 + 2, 410 + 10 + 2));
+    EXPECT_EQ(win->pos(), QPoint((1024 - 523) / 2, (768 - 422) / 2));
+    const QRegion r = win->region();
+    EXPECT_EQ(r.boundingRect(), QRect(0, 0, 523, 422));
+    EXPECT_TRUE(r.contains(QPoint(261, 211)));
+    EXPECT_TRUE(r.contains(QPoint(261, 0)));
+    EXPECT_FALSE(r.contains(QPoint(0, 0)));     // corners cut by the 25 x 25 ellipses
+    EXPECT_FALSE(r.contains(QPoint(522, 421)));
+    EXPECT_TRUE(r.contains(QPoint(12, 12)));
+    EXPECT_EQ(shell::HookHwnd, win);
+    EXPECT_EQ(win->BackColor(), platform::vbActiveTitle);
+}
+
+TEST_F(FrameTest, ControlsStandAtTheirPlaces)
+{
+    EXPECT_EQ(win->tbClose->pos(), QPoint(7235 / 15, 120 / 15));
+    EXPECT_EQ(win->tbMin->pos(), QPoint(6735 / 15, 8));
+    EXPECT_EQ(win->tbHelp->pos(), QPoint(5640 / 15, 8));
+    EXPECT_EQ(win->cmdExit->pos(), QPoint(400, 360));
+    EXPECT_EQ(win->iDigit[0]->pos(), QPoint(378, 49));
+    EXPECT_EQ(win->iDigit[5]->pos(), QPoint(378 + 5 * 18, 49));
+    EXPECT_EQ(win->tbClose->size(), QSize(18, 16));
+    EXPECT_EQ(win->tbHelp->size(), QSize(20, 20));
+    EXPECT_EQ(win->cmdExit->size(), QSize(80, 25));
+    EXPECT_EQ(win->tBarIcon->pos(), QPoint(7, 4));
+}
+
+TEST_F(FrameTest, AtTwelveTwipsPerPixelEverythingIsScaledBeforeTheRegionIsCut)
+{
+    delete win;
+    platform::Screen().TwipsPerPixelX = 12;
+    platform::Screen().TwipsPerPixelY = 12;
+    win = new drawton::frmMain;
+    win->Load();
+    // Places keep their design pixels; picture controls and the window shrink by 0.8.
+    EXPECT_EQ(win->tbClose->pos(), QPoint(7235 / 15, 8));
+    EXPECT_EQ(win->FormBack->size(), QSize(409, 328));
+    EXPECT_EQ(win->size(), QSize(418, 338));
+    EXPECT_EQ(win->region().boundingRect().size(), QSize(418, 338));
+}
+
+TEST_F(FrameTest, OnlyTheLeftButtonDragsByMarginStripCaptionAndPlayerLabel)
+{
+    recordMessages();
+    QTest::mouseClick(win->client(), Qt::RightButton, {}, QPoint(2, 200));
+    QTest::mouseClick(win->FormCaption, Qt::RightButton);
+    EXPECT_EQ(count(platform::WM_NCLBUTTONDOWN), 0);
+    QTest::mousePress(win->client(), Qt::LeftButton, {}, QPoint(2, 200));
+    QTest::mouseRelease(win->client(), Qt::LeftButton, {}, QPoint(2, 200));
+    QTest::mousePress(win->FormCaption, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(win->FormCaption, Qt::LeftButton, {}, QPoint(2, 2));
+    win->tbPlayer->setCaption("Player");
+    QTest::mousePress(win->tbPlayer, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(win->tbPlayer, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(count(platform::WM_NCLBUTTONDOWN), 3);
+}
+
+TEST_F(FrameTest, AClickOnTheTransparentStripReachesTheWindow)
+{
+    recordMessages();
+    // (100, 5) of the background lies in the caption tab, drawn in the mask colour.
+    QWidget* hit = win->client()->childAt(QPoint(105, 10));
+    EXPECT_EQ(hit, nullptr) << "transparent pixels are not the picture's";
+    EXPECT_EQ(win->client()->childAt(QPoint(200, 200)), win->FormBack);
+    QTest::mousePress(win->client(), Qt::LeftButton, {}, QPoint(105, 10));
+    QTest::mouseRelease(win->client(), Qt::LeftButton, {}, QPoint(105, 10));
+    EXPECT_EQ(count(platform::WM_NCLBUTTONDOWN), 1);
+}
+
+TEST_F(FrameTest, ActivationRecoloursTheStripAndIsPassedOn)
+{
+    recordMessages();
+    win->SendMessage(platform::WM_ACTIVATEAPP, 0, 0);
+    EXPECT_EQ(win->BackColor(), platform::vbInactiveTitle);
+    EXPECT_EQ(win->FormCaption->ForeColor(), platform::vbInactiveTitleBarText);
+    EXPECT_EQ(win->tbPlayer->ForeColor(), platform::vbInactiveTitleBarText);
+    win->SendMessage(platform::WM_ACTIVATEAPP, 1, 0);
+    EXPECT_EQ(win->BackColor(), platform::vbActiveTitle);
+    EXPECT_EQ(win->FormCaption->ForeColor(), platform::vbTitleBarText);
+    EXPECT_EQ(count(platform::WM_ACTIVATEAPP), 2);
+}
+
+TEST_F(FrameTest, ModalChildMovesTheHookAndBackAndRestoresActiveColours)
+{
+    bool checked = false;
+    std::unique_ptr<Form> dlg(new TestDialog);
+    auto* d = static_cast<TestDialog*>(dlg.get());
+    d->whileOpen = [&] {
+        checked = true;
+        EXPECT_EQ(shell::HookHwnd, d);
+        EXPECT_EQ(win->BackColor(), platform::vbInactiveTitle);
+        EXPECT_EQ(win->FormCaption->ForeColor(), platform::vbInactiveTitleBarText);
+        // The parent is unhooked: activation does not recolour it; the child follows it.
+        win->SendMessage(platform::WM_ACTIVATEAPP, 1, 0);
+        EXPECT_EQ(win->BackColor(), platform::vbInactiveTitle);
+        d->SendMessage(platform::WM_ACTIVATEAPP, 0, 0);
+        EXPECT_EQ(d->BackColor(), platform::vbInactiveTitle);
+        EXPECT_EQ(d->caption->ForeColor(), platform::vbInactiveTitleBarText);
+    };
+    // Program inactive when the child closes: the active colours come back all the same.
+    win->ShowFormModal(dlg);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(dlg, nullptr);
+    EXPECT_EQ(shell::HookHwnd, win);
+    EXPECT_EQ(win->BackColor(), platform::vbActiveTitle);
+    win->SendMessage(platform::WM_ACTIVATEAPP, 0, 0);
+    EXPECT_EQ(win->BackColor(), platform::vbInactiveTitle);
+}
+
+TEST_F(FrameTest, AHundredModalChildrenLeaveNothingBehind)
+{
+    const int before = QApplication::topLevelWidgets().size();
+    for (int i = 0; i < 100; ++i) {
+        std::unique_ptr<Form> dlg(new TestDialog);
+        static_cast<TestDialog*>(dlg.get())->whileOpen = [] {};
+        win->ShowFormModal(dlg);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+    EXPECT_EQ(Form::Forms().size(), 1);
+    EXPECT_EQ(shell::HookHwnd, win);
+}
+
+TEST_F(FrameTest, NumberizeShowsUpToSixDigitsRightAligned)
+{
+    struct Case {
+        const char* text;
+        const char* shown;  // per place: digit, or '.' for hidden
+    };
+    const Case cases[] = {
+        {"0", ".....0"},       {" 120", "...120"}, {"999999", "999999"}, {" 100000", "100000"},
+        {"7", ".....7"},       {"  5 ", ".....5"}, {"000042", "....42"},
+    };
+    for (const auto& c : cases) {
+        win->Numberize(c.text);
+        for (int i = 0; i < 6; ++i) {
+            const char want = c.shown[i];
+            EXPECT_EQ(win->iDigit[size_t(i)]->isVisible(), want != '.') << c.text << " place " << i;
+            if (want != '.')
+                EXPECT_EQ(win->iDigit[size_t(i)]->picture().name(), QStringLiteral("iNum(%1)").arg(want)) << c.text;
+        }
+    }
+    win->Numberize("123");
+    win->Numberize("1234567");  // seven digits: the display keeps what it showed
+    EXPECT_FALSE(win->iDigit[2]->isVisible());
+    EXPECT_EQ(win->iDigit[3]->picture().name(), "iNum(1)");
+    EXPECT_EQ(win->iDigit[5]->picture().name(), "iNum(3)");
+}
+
+TEST_F(FrameTest, NegativeScoresShowTheMinusPictureAndNeverAWrongNumber)
+{
+    win->ShowScore(-120);
+    EXPECT_EQ(win->iDigit[0]->picture().name(), "iMinus");
+    EXPECT_TRUE(win->iDigit[0]->isVisible());
+    EXPECT_FALSE(win->iDigit[1]->isVisible());
+    EXPECT_EQ(win->iDigit[3]->picture().name(), "iNum(1)");
+    win->ShowScore(-99999);
+    EXPECT_EQ(win->iDigit[0]->picture().name(), "iMinus");
+    EXPECT_EQ(win->iDigit[1]->picture().name(), "iNum(9)");
+    win->ShowScore(-123456);
+    for (auto* d : win->iDigit) {
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->picture().name(), "iMinus");
+    }
+}
+
+TEST_F(FrameTest, SoundSwitchTogglesThePictureAndTheFlag)
+{
+    win->SoundOn = false;
+    click(win->cmdSound);
+    EXPECT_TRUE(win->SoundOn);
+    EXPECT_EQ(win->imgAudio->picture().name(), "SoundY");
+    click(win->imgAudio);
+    EXPECT_FALSE(win->SoundOn);
+    EXPECT_EQ(win->imgAudio->picture().name(), "SoundN");
+}
+
+TEST_F(FrameTest, HelpButtonOpensTheContentsAndTheUnloadClosesTheViewer)
+{
+    click(win->tbHelp);
+    auto h = platform::helpState();
+    EXPECT_TRUE(h.open);
+    EXPECT_TRUE(h.file.endsWith("/Drawton.hlp"));
+    EXPECT_EQ(h.anchor, QString());
+    EXPECT_EQ(platform::App().HelpFile, win->helpPath());
+    win->Unload();
+    EXPECT_FALSE(platform::helpState().open);
+}
+
+TEST_F(FrameTest, MinimiseAndClose)
+{
+    click(win->tbMin);
+    EXPECT_TRUE(win->isMinimized());
+    click(win->tbClose);
+    EXPECT_FALSE(win->isLoaded());
+    EXPECT_TRUE(Form::Forms().isEmpty());
+}
+
+} // namespace
