@@ -223,28 +223,40 @@ QImage symbolPicture(int n)
     return img;
 }
 
-// The reel while it spins: the symbols race past as coloured blurs with speed lines.
+// The reel while it spins: the symbols race past as soft vertical smears of their colours.
 QImage blankPicture()
 {
     QImage img = drumSlice();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    struct Streak { double y, h; QColor c; };
-    const Streak streaks[] = {{-4, 9, QColor(220, 30, 40)},  {7, 7, QColor(140, 50, 170)}, {16, 8, QColor(245, 210, 30)},
-                              {26, 8, QColor(40, 170, 60)}, {34, 6, QColor(220, 30, 40)}};
-    for (const Streak& s : streaks) {
-        QLinearGradient g(0, s.y, 0, s.y + s.h);
-        QColor a = s.c, b = s.c;
-        a.setAlpha(0);
-        b.setAlpha(95);
+    p.setClipRect(QRect(3, 0, kSymbol - 6, kSymbol));
+    struct Smear { double x, y, rx, ry; QColor c; };
+    const Smear smears[] = {
+        {12, 2, 6, 13, QColor(220, 25, 40)},   {21, 6, 6, 14, QColor(40, 160, 60)},
+        {16, 17, 7, 12, QColor(130, 40, 170)}, {10, 28, 5, 12, QColor(240, 200, 20)},
+        {22, 29, 6, 11, QColor(220, 25, 40)},
+    };
+    for (const Smear& m : smears) {
+        p.save();
+        p.translate(m.x, m.y);
+        p.scale(1.0, m.ry / m.rx);
+        QRadialGradient g(QPointF(0, 0), m.rx);
+        QColor a = m.c, b = m.c;
+        a.setAlpha(150);
+        b.setAlpha(0);
         g.setColorAt(0, a);
-        g.setColorAt(0.5, b);
-        g.setColorAt(1, a);
-        p.fillRect(QRectF(5, s.y, kSymbol - 10, s.h), g);
+        g.setColorAt(0.55, QColor(m.c.red(), m.c.green(), m.c.blue(), 70));
+        g.setColorAt(1, b);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(QPointF(0, 0), m.rx, m.rx);
+        p.restore();
     }
-    p.setPen(QPen(QColor(120, 110, 100, 60), 1));
-    for (int y = 3; y < kSymbol; y += 5)
-        p.drawLine(QPointF(7, y + 0.5), QPointF(kSymbol - 7, y + 0.5));
+    // Speed lines: the drum's seams flicking past.
+    for (int y = 2; y < kSymbol; y += 4) {
+        p.setPen(QPen(QColor(90, 80, 70, y % 8 == 2 ? 70 : 35), 1));
+        p.drawLine(QPointF(4, y + 0.5), QPointF(kSymbol - 4, y + 0.5));
+    }
     return img;
 }
 
@@ -393,27 +405,36 @@ void drawCabinet(QPainter& p)
     p.setBrush(Qt::NoBrush);
     p.drawPath(art::roundedPath(QRectF(kPlay).adjusted(-1.5, -1, 1.5, 2), 11));
 
-    // ---- the right column: the bet, the name, the pay table.
-    const QRectF betBox(284, 34, 82, 78);
+    // ---- the right column: a marquee with the bet and the name, then the pay table.
+    const QRectF marquee(226, 30, 198, 126);
+    chromeBezel(p, marquee, 10, 3);
+    QLinearGradient sign(0, marquee.top(), 0, marquee.bottom());
+    sign.setColorAt(0, QColor(60, 4, 40));
+    sign.setColorAt(1, QColor(24, 0, 18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sign);
+    p.drawPath(art::roundedPath(marquee.adjusted(3.5, 3.5, -3.5, -3.5), 7));
+    bulbs(p, QPointF(238, 42), QPointF(238, 144), 7);
+    bulbs(p, QPointF(412, 42), QPointF(412, 144), 7);
+    bulbs(p, QPointF(255, 42), QPointF(270, 42), 2);
+    bulbs(p, QPointF(380, 42), QPointF(395, 42), 2);
+    bulbs(p, QPointF(256, 144), QPointF(394, 144), 9);
+
+    const QRectF betBox(284, 37, 82, 75);
     chromeBezel(p, betBox, 8, 3);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 2, 22));
     p.drawPath(art::roundedPath(betBox.adjusted(3.5, 3.5, -3.5, -3.5), 5));
-    goldText(p, QRect(int(betBox.left()), 40, int(betBox.width()), 14), Qt::AlignCenter, "BET", 11, 3);
+    goldText(p, QRect(int(betBox.left()), 43, int(betBox.width()), 13), Qt::AlignCenter, "BET", 11, 3);
     displayWell(p, QRectF(kBetDigit).adjusted(-4, -4, 4, 4), 3);
     // Sockets the two bet buttons sit in.
     p.setPen(QPen(QColor(0, 0, 0, 160), 1.5));
     p.setBrush(QColor(12, 0, 8));
     p.drawPath(art::roundedPath(QRectF(293, 60, 26, 47), 6));
 
-    bulbs(p, QPointF(236, 40), QPointF(236, 104), 5);
-    bulbs(p, QPointF(414, 40), QPointF(414, 104), 5);
-    bulbs(p, QPointF(254, 40), QPointF(254, 104), 5);
-    bulbs(p, QPointF(396, 40), QPointF(396, 104), 5);
-
-    QFont title = art::font(34, true, true);
+    QFont title = art::font(27, true, true);
     title.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    art::drawGoldTitle(p, QRect(226, 114, 198, 42), Qt::AlignCenter, "Reelwick", title);
+    art::drawGoldTitle(p, QRect(246, 111, 158, 30), Qt::AlignCenter, "Reelwick", title);
 
     // Pay table: three of a kind pays the bet times the figure.
     const QRectF table(236, 160, 182, 122);
@@ -480,9 +501,19 @@ void drawCabinet(QPainter& p)
     p.setBrush(Qt::NoBrush);
     p.drawPath(art::roundedPath(soundPlate.adjusted(0.5, 1.5, -0.5, 0.5), 6));
 
-    // A marquee of bulbs along the bottom between the tray and the Exit button.
-    bulbs(p, QPointF(236, 300), QPointF(320, 300), 5);
-    bulbs(p, QPointF(236, 320), QPointF(320, 320), 5);
+    // The speaker grille beside the sound switch.
+    const QRectF grille(232, 286, 88, 44);
+    chromeBezel(p, grille, 7, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 2, 16));
+    p.drawPath(art::roundedPath(grille.adjusted(3.5, 3.5, -3.5, -3.5), 4));
+    for (int i = 0; i < 6; ++i) {
+        const qreal y = grille.top() + 9 + i * 5;
+        p.setPen(QPen(QColor(0, 0, 0), 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(grille.left() + 11, y), QPointF(grille.right() - 11, y));
+        p.setPen(QPen(QColor(160, 120, 150, 90), 1, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(grille.left() + 11, y + 1.8), QPointF(grille.right() - 11, y + 1.8));
+    }
 }
 
 QImage background()
