@@ -1,21 +1,302 @@
+// Kestrin's game window from Play to exit: the load, the hot keys, the statistics at exit,
+// the unload with its settings write-back, and the options and statistics buttons.
 #include "frmMain.h"
 
+#include "shell/AppFocusHook.h"
 #include "shell/GameLife.h"
+#include "shell/Globals.h"
+#include "shell/OptionText.h"
+#include "shell/ProfileKeys.h"
+#include "shell/iniFileModule.h"
+#include "shell/modMutex.h"
+
+#include "platform/Clock.h"
+#include "platform/Runtime.h"
+#include "platform/SoundPlayer.h"
 
 namespace kestrin {
 
+using platform::vbCtrlMask;
+
+// Neither window exists in this program yet; the buttons and the statistics at exit are
+// wired so that they open them once they do.
+std::function<std::unique_ptr<platform::Form>()> frmMain::newOptionWindow = []() -> std::unique_ptr<platform::Form> {
+    return nullptr;
+};
+std::function<std::unique_ptr<platform::Form>()> frmMain::newStatsWindow = []() -> std::unique_ptr<platform::Form> {
+    return nullptr;
+};
+
+namespace {
+
+// The control's own Visible flag, whether or not the window is on the screen yet.
+bool visible(const QWidget* w) { return w->isVisibleTo(w->window()); }
+
+// VB key codes of the hot keys.
+enum : int {
+    kLeft = 37, kUp = 38, kRight = 39, kDown = 40,
+    kH = 72, kS = 83,
+    kPad1 = 97, kPad2 = 98, kPad3 = 99, kPad4 = 100, kPad6 = 102, kPad8 = 104,
+    kF12 = 123,
+};
+
+} // namespace
+
 void frmMain::Form_Load()
 {
-    const QDateTime loadStart = shell::BeginGameLoad(*this);
-    ChromeLoad();
+    // 1. Hidden until the end of the load.
+    hide();
+    const QDateTime loadStart = platform::clock().now();
+    platform::DoEvents();
+
+    // 2. The program's folder and help file.
+    QString folder = platform::App().Path();
+    if (!folder.endsWith('/'))
+        folder += '/';
+    kestrin::AppPath = folder;
+    shell::GameWindow::AppPath = folder;
     SetProgramHelpFile();
-    Numberize(QStringLiteral("0"));
+
+    // 3. Sounds; the switch is shown from the design on in any case.
+    if (platform::waveOutGetNumDevs() >= 1) {
+        if (LoadSounds(kestrin::AppPath)) {
+            cmdSound->show();
+            imgAudio->show();
+        }
+    }
+
+    // 4. The player label's bottom edge 20 pixels below the window's top.
+    platform::vbSetTop(tbPlayer, 20 - platform::vbHeight(tbPlayer));
+
+    // 5. iNum(10): the second digit of a bet of 10.
+    if (iNum.size() < 11)
+        iNum.resize(11);
+    iNum[10] = iNum[0];
+
+    // 6.
+    Bet = 2;
+    Score = 0;
+    shell::PlayerSection = QStringLiteral("SETTINGS");
+    shell::PlayerNumber = 0;
+
+    // 7.
+    Timer1->setEnabled(false);
+    iDisplay->setPicture(platform::Picture());
+
+    // 8. The score: a single 0.
+    ShowScore(Score);
+
+    // 9. The bet.
+    iBet->setPicture(iNum[size_t(Bet)]);
+    bOne->setPicture(iNum[1]);
+    bOne->setVisible(Bet == 10);
+
+    // 10.-12. Frame (caption removed, size from FormBack, rounded, centred) and focus hook.
+    ChromeLoad();
+    lblPayout->setCaption(QString());
+
+    // 13.
+    MyCards.Load();
+
+    // 14. The split hands' further cards stand level with the first card of their hand.
+    for (int i = 0; i < 5; ++i) {
+        platform::vbSetTop(Split1[size_t(i)], platform::vbTop(pCard[0]));
+        platform::vbSetTop(Split2[size_t(i)], platform::vbTop(pCard[0]));
+    }
+
+    // 15.-19.
+    lblStot1->setCaption(QString());
+    lblStot2->setCaption(QString());
+    pBJtag->setPicture(dBJtag->Picture());
+    FillCardTable();
+    ClearTable();
+    DealLeft = int32_t(platform::vbLeft(cmdDeal));
+
+    // 20.
+    platform::DoEvents();
+
+    // 21.-23. Options, their load copies, and the back design.
+    ReadSettings();
+    SoundOnAtLoad = SoundOn;
+    CardSpeedAtLoad = CardSpeed;
+    CardBackAtLoad = CardBack;
+    PlayerFirstAtLoad = PlayerFirst;
+    ShowCardSumsAtLoad = ShowCardSums;
+    StatsOnExitAtLoad = StatsOnExit;
+    FlipAtLoad = Flip;
+    CoinPayoffAtLoad = CoinPayoff;
+    if (CardBack != 1)
+        CardBack = 0;
+
+    // 24.
+    imgAudio->setPicture(SoundOn ? SoundY : SoundN);
+
+    // 25. Totals as wide as their card places.
+    platform::vbSetWidth(lblPtot, platform::vbWidth(pCard[0]));
+    platform::vbSetWidth(lblDtot, platform::vbWidth(dCard[0]));
+    platform::vbSetWidth(lblStot1, platform::vbWidth(Split1[0]));
+    platform::vbSetWidth(lblStot2, platform::vbWidth(Split2[0]));
+
+    connect(iButton1, &shell::iButton::Click, this, &frmMain::iButton1_Click, Qt::UniqueConnection);
+    connect(iButton2, &shell::iButton::Click, this, &frmMain::iButton2_Click, Qt::UniqueConnection);
+
+    // 26.-28. The wait, the start window away, the table on the screen.
     shell::FinishGameLoad(*this, loadStart);
+}
+
+void frmMain::ReadSettings()
+{
+    using shell::ConvertBool;
+    using shell::ConvertInt16;
+    using shell::IniPath;
+    using shell::ReadIni;
+    const QString& section = shell::PlayerSection;
+    ConvertBool(ReadIni(IniPath, section, QStringLiteral("Audio"), QStringLiteral("True")), SoundOn);
+    ConvertInt16(ReadIni(IniPath, section, QStringLiteral("CardSpeed"), QStringLiteral("1")), CardSpeed);
+    ConvertInt16(ReadIni(IniPath, section, QStringLiteral("CardBack"), QStringLiteral("0")), CardBack);
+    ConvertBool(ReadIni(IniPath, section, QStringLiteral("PlayerFirst"), QStringLiteral("True")), PlayerFirst);
+    ConvertBool(ReadIni(IniPath, section, QStringLiteral("ShowCardSums"), QStringLiteral("True")), ShowCardSums);
+    ConvertBool(ReadIni(IniPath, section, QStringLiteral("StatsOnExit"), QStringLiteral("False")), StatsOnExit);
+    ConvertBool(ReadIni(IniPath, section, QStringLiteral("Flip"), QStringLiteral("True")), Flip);
+    ConvertBool(ReadIni(IniPath, section, QStringLiteral("CoinPayoff"), QStringLiteral("True")), CoinPayoff);
+}
+
+void frmMain::Form_KeyDown(int& KeyCode, int Shift)
+{
+    if (KeyLatch)
+        return;
+
+    // Ctrl alone between rounds: the bet keys, which repeat while held.
+    if (Shift == vbCtrlMask && visible(cmdDeal)) {
+        switch (KeyCode) {
+        case kLeft:
+        case kDown:
+        case kPad2:
+        case kPad4:
+            if (visible(cmdBetDown))
+                cmdBetDown_Click();
+            break;
+        case kUp:
+        case kRight:
+        case kPad6:
+        case kPad8:
+            if (visible(cmdBetUp))
+                cmdBetUp_Click();
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+
+    // Every other key acts once per press and only moves the focus (or switches sound).
+    KeyLatch = true;
+    switch (KeyCode) {
+    case kH:
+    case kPad4:
+        if (visible(cmdHit))
+            cmdHit->setFocus();
+        else if (visible(cmdHit1))
+            cmdHit1->setFocus();
+        else if (visible(cmdHit2))
+            cmdHit2->setFocus();
+        break;
+    case kS:
+    case kPad6:
+        if (visible(cmdStand))
+            cmdStand->setFocus();
+        else if (visible(cmdStand1))
+            cmdStand1->setFocus();
+        else if (visible(cmdStand2))
+            cmdStand2->setFocus();
+        break;
+    case kPad1:
+        if (visible(cmdDouble))
+            cmdDouble->setFocus();
+        break;
+    case kPad2:
+        if (visible(cmdSplit))
+            cmdSplit->setFocus();
+        break;
+    case kPad3:
+        if (visible(cmdSurrender))
+            cmdSurrender->setFocus();
+        break;
+    case kF12:
+        if (Shift == 0)
+            cmdSound_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::Form_QueryUnload(int&, int UnloadMode)
+{
+    const bool closedByPlayer = UnloadMode == platform::vbFormControlMenu || UnloadMode == platform::vbFormCode;
+    if (StatsOnExit && closedByPlayer && HandsPlayed >= 1) {
+        DispMode = 2;
+        std::unique_ptr<platform::Form> frmDisp = newStatsWindow ? newStatsWindow() : nullptr;
+        if (frmDisp)
+            ShowFormModal(frmDisp);
+    }
 }
 
 void frmMain::Form_Unload(int&)
 {
-    shell::ReleaseGameWindow(*this);
+    Timer1->setEnabled(false);
+    shell::ReleaseAppMutex(shell::AppMutex);
+    SavePlayerScore();
+    WriteChangedSettings();
+    shell::UnhookAppFocus();
+    MyCards.Unload();
+    for (platform::Form* f : platform::Form::Forms())
+        if (f != this)
+            f->Unload();
+    HelpQuit();
+}
+
+void frmMain::SavePlayerScore() { shell::SavePlayerScore(Score, StartScore, Bet); }
+
+// Only what differs from its load copy, into PlayerSection (a profile's section when the
+// score save has just made one active).
+void frmMain::WriteChangedSettings()
+{
+    using shell::BoolText;
+    auto write = [](const char* key, const QString& value) {
+        shell::WriteIni(shell::IniPath, shell::PlayerSection, QString::fromLatin1(key), value);
+    };
+    if (SoundOn != SoundOnAtLoad)
+        write("Audio", BoolText(SoundOn));
+    if (CardSpeed != CardSpeedAtLoad)
+        write("CardSpeed", QString::number(CardSpeed));
+    if (CardBack != CardBackAtLoad)
+        write("CardBack", QString::number(CardBack));
+    if (PlayerFirst != PlayerFirstAtLoad)
+        write("PlayerFirst", BoolText(PlayerFirst));
+    if (ShowCardSums != ShowCardSumsAtLoad)
+        write("ShowCardSums", BoolText(ShowCardSums));
+    if (StatsOnExit != StatsOnExitAtLoad)
+        write("StatsOnExit", BoolText(StatsOnExit));
+    if (Flip != FlipAtLoad)
+        write("Flip", BoolText(Flip));
+    if (CoinPayoff != CoinPayoffAtLoad)
+        write("CoinPayoff", BoolText(CoinPayoff));
+}
+
+void frmMain::iButton1_Click()
+{
+    std::unique_ptr<platform::Form> frmOption = newOptionWindow ? newOptionWindow() : nullptr;
+    if (frmOption)
+        ShowFormModal(frmOption);
+}
+
+void frmMain::iButton2_Click()
+{
+    DispMode = 2;
+    std::unique_ptr<platform::Form> frmDisp = newStatsWindow ? newStatsWindow() : nullptr;
+    if (frmDisp)
+        ShowFormModal(frmDisp);
 }
 
 } // namespace kestrin

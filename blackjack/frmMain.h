@@ -120,6 +120,31 @@ private:
     void SettleSplitHands();
     bool SplitSettling = false;  // a queued second Stand2/Hit2 must not settle the round twice
 
+    // ---- window life
+public:
+    // Each option as it was read at load; the unload writes back only what differs.
+    bool SoundOnAtLoad = false;
+    int16_t CardSpeedAtLoad = 0;
+    int16_t CardBackAtLoad = 0;
+    bool PlayerFirstAtLoad = false;
+    bool ShowCardSumsAtLoad = false;
+    bool StatsOnExitAtLoad = false;
+    bool FlipAtLoad = false;
+    bool CoinPayoffAtLoad = false;
+    void iButton1_Click();  // options
+    void iButton2_Click();  // statistics
+    // Make the options and statistics windows afresh for each opening; while they return
+    // nothing, the buttons and the statistics at exit open nothing.
+    static std::function<std::unique_ptr<platform::Form>()> newOptionWindow;
+    static std::function<std::unique_ptr<platform::Form>()> newStatsWindow;
+protected:
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+private:
+    void ReadSettings();
+    void WriteChangedSettings();
+    void SavePlayerScore();
+    // ---- end of window life
 
 protected:
     void Form_Load() override;
