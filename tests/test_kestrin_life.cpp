@@ -294,6 +294,25 @@ TEST_F(KestrinLife, EveryControlOfTheTableStandsAtItsPlace)
     EXPECT_EQ(w->DealLeft, 2265);
 }
 
+TEST_F(KestrinLife, SoundsLoadOnlyWithAnOutputDeviceAndTheSwitchShowsEitherWay)
+{
+    sound->devices = 0;
+    load();
+    EXPECT_TRUE(w->sndWin.isEmpty());
+    EXPECT_TRUE(w->sndPush.isEmpty());
+    EXPECT_TRUE(w->cmdSound->isVisible());
+    EXPECT_TRUE(w->imgAudio->isVisible());
+    EXPECT_TRUE(w->SoundOn);
+    w->Unload();
+    w.reset();
+
+    sound->devices = 1;
+    load();
+    for (const QByteArray* img : {&w->sndWin, &w->sndCard, &w->sndShuffle, &w->sndLose, &w->sndCoins, &w->sndFlip, &w->sndPush})
+        EXPECT_TRUE(img->startsWith("RIFF"));
+    EXPECT_TRUE(w->cmdSound->isVisible());
+}
+
 // ---- settings
 
 struct SettingsCase {
@@ -679,7 +698,7 @@ protected:
     shell::GameInfo game;
 };
 
-TEST_F(KestrinRun, PlayARoundThenExit)
+TEST_F(KestrinRun, PlayARoundAndASplitRoundThenExit)
 {
     writeFile(iniFile("Kestrin.ini"), "[SETTINGS]\nCardSpeed=2\n");
     auto* splash = new shell::frmSplash;
@@ -711,10 +730,43 @@ TEST_F(KestrinRun, PlayARoundThenExit)
     EXPECT_TRUE(game->cmdDeal->isVisible());
     EXPECT_EQ(game->iDigit[5]->picture().name(), "iNum(4)");
 
+    // A split round played from the keyboard: a pair of eights against 17; 10 on hand 1,
+    // jack on hand 2; both hands win.
+    script({8, 7, 21, 13});
+    click(game->cmdDeal);
+    ASSERT_TRUE(game->cmdSplit->isVisible());
+    press(Qt::Key_2, Qt::KeypadModifier);
+    ASSERT_TRUE(game->cmdSplit->hasFocus());
+    press(Qt::Key_Return);
+    ASSERT_TRUE(game->cmdHit1->isVisible());
+    script({23});
+    press(Qt::Key_H);
+    ASSERT_TRUE(game->cmdHit1->hasFocus());
+    press(Qt::Key_Return);
+    EXPECT_EQ(game->lblStot1->Caption(), "18");
+    press(Qt::Key_S);
+    ASSERT_TRUE(game->cmdStand1->hasFocus());
+    press(Qt::Key_Return);
+    ASSERT_TRUE(game->cmdHit2->isVisible());
+    script({24});
+    press(Qt::Key_4, Qt::KeypadModifier);
+    ASSERT_TRUE(game->cmdHit2->hasFocus());
+    press(Qt::Key_Return);
+    press(Qt::Key_6, Qt::KeypadModifier);
+    ASSERT_TRUE(game->cmdStand2->hasFocus());
+    press(Qt::Key_Return);
+    EXPECT_EQ(game->lblMSG->Caption(), "Hand 1 wins!  Hand 2 wins!");
+    EXPECT_EQ(kestrin::Score, 12);
+    EXPECT_EQ(kestrin::HandsPlayed, 3);
+    EXPECT_EQ(kestrin::SplitCount, 1);
+    EXPECT_TRUE(game->cmdDeal->isVisible());
+
     // Sound off with F12, then Exit.
     press(Qt::Key_F12);
+    EXPECT_TRUE(game->Timer1->enabled());  // the split round's captions still cycle
     click(game->cmdExit);
     EXPECT_FALSE(game->isLoaded());
+    EXPECT_FALSE(game->Timer1->enabled());
     EXPECT_TRUE(platform::Form::Forms().isEmpty());
     EXPECT_EQ(shell::AppMutex, 0);
     EXPECT_FALSE(shell::AppMutexExists(this->game.mutexName));
