@@ -519,8 +519,9 @@ TEST_F(KestrinRound, DealerTurnEndings)
         }
         const QStringList log = sound->log();
         EXPECT_EQ(log.mid(log.size() - c.settleSounds.size()), c.settleSounds);
-        if (c.payout == "Tie")
+        if (c.payout == "Tie") {
             EXPECT_EQ(w->lblPayout->ForeColor(), 0x00800000u);
+        }
         expectBetweenRounds();
     }
 }

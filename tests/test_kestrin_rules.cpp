@@ -212,8 +212,9 @@ TEST(KestrinRules, PaymentsAndTheirLabels)
         SCOPED_TRACE(c.label.toStdString());
         const double amount = PayAmount(c.bet, c.factor);
         EXPECT_EQ(PayoutText(c.routine, amount), c.label);
-        if (c.routine != Settlement::Push)
+        if (c.routine != Settlement::Push) {
             EXPECT_EQ(SettledScore(c.before, amount, c.routine == Settlement::Won), c.after);
+        }
     }
     // Whole-number rounding ties to even.
     EXPECT_EQ(SettledScore(0, 2.5, true), 2);
