@@ -454,6 +454,7 @@ TEST_F(KestrinLife, CtrlBetKeysRepeatWhileHeldBetweenRoundsOnly)
         EXPECT_EQ(kestrin::Bet, s.bet);
         EXPECT_EQ(w->iBet->picture().name(), QStringLiteral("iNum(%1)").arg(s.bet % 10));
         EXPECT_EQ(w->bOne->isVisible(), s.bet == 10);
+        EXPECT_EQ(w->bOne->picture().name(), "iNum(1)");
         if (s.mods != ctrl && s.mods != ctrlPad)
             keyUp(w.get(), s.key, s.mods);  // the keys that latch are released again
     }
@@ -633,6 +634,18 @@ TEST_F(KestrinLife, StatisticsAtExitOnlyWhenOnClosedByThePlayerAndAHandWasPlayed
         EXPECT_EQ(shell::AppMutex, 0);
         w.reset();
     }
+}
+
+TEST_F(KestrinLife, TheCloseButtonShowsTheStatisticsFirst)
+{
+    writeFile(shell::IniPath, "[SETTINGS]\nStatsOnExit=True\n");
+    load();
+    fakeChildren();
+    kestrin::HandsPlayed = 1;
+    click(w->tbClose);
+    EXPECT_EQ(FakeChild::opened, 1);
+    EXPECT_FALSE(w->isLoaded());
+    EXPECT_EQ(readFile(shell::IniPath), "[SETTINGS]\nStatsOnExit=True\n");
 }
 
 TEST_F(KestrinLife, TheWindowManagersCloseEndsTheProgramLikeExit)
