@@ -44,12 +44,12 @@ enum : int {
 
 void frmMain::Form_Load()
 {
-    // 1. Hidden until the end of the load.
+    // Hidden until the end of the load.
     hide();
     const QDateTime loadStart = platform::clock().now();
     platform::DoEvents();
 
-    // 2. The program's folder and help file.
+    // The program's folder and help file.
     QString folder = platform::App().Path();
     if (!folder.endsWith('/'))
         folder += '/';
@@ -57,7 +57,7 @@ void frmMain::Form_Load()
     shell::GameWindow::AppPath = folder;
     SetProgramHelpFile();
 
-    // 3. Sounds; the switch is shown from the design on in any case.
+    // Sounds; the switch is shown from the design on in any case.
     if (platform::waveOutGetNumDevs() >= 1) {
         if (LoadSounds(kestrin::AppPath)) {
             cmdSound->show();
@@ -65,46 +65,42 @@ void frmMain::Form_Load()
         }
     }
 
-    // 4. The player label's bottom edge 20 pixels below the window's top.
+    // The player label's bottom edge 20 pixels below the window's top.
     platform::vbSetTop(tbPlayer, 20 - platform::vbHeight(tbPlayer));
 
-    // 5. iNum(10): the second digit of a bet of 10.
+    // iNum(10): the second digit of a bet of 10.
     if (iNum.size() < 11)
         iNum.resize(11);
     iNum[10] = iNum[0];
 
-    // 6.
     Bet = 2;
     Score = 0;
     shell::PlayerSection = QStringLiteral("SETTINGS");
     shell::PlayerNumber = 0;
 
-    // 7.
     Timer1->setEnabled(false);
     iDisplay->setPicture(platform::Picture());
 
-    // 8. The score: a single 0.
+    // The score: a single 0.
     ShowScore(Score);
 
-    // 9. The bet.
+    // The bet.
     iBet->setPicture(iNum[size_t(Bet)]);
     bOne->setPicture(iNum[1]);
     bOne->setVisible(Bet == 10);
 
-    // 10.-12. Frame (caption removed, size from FormBack, rounded, centred) and focus hook.
+    // Frame (caption removed, size from FormBack, rounded, centred) and focus hook.
     ChromeLoad();
     lblPayout->setCaption(QString());
 
-    // 13.
     MyCards.Load();
 
-    // 14. The split hands' further cards stand level with the first card of their hand.
+    // The split hands' further cards stand level with the first card of their hand.
     for (int i = 0; i < 5; ++i) {
         platform::vbSetTop(Split1[size_t(i)], platform::vbTop(pCard[0]));
         platform::vbSetTop(Split2[size_t(i)], platform::vbTop(pCard[0]));
     }
 
-    // 15.-19.
     lblStot1->setCaption(QString());
     lblStot2->setCaption(QString());
     pBJtag->setPicture(dBJtag->Picture());
@@ -112,10 +108,9 @@ void frmMain::Form_Load()
     ClearTable();
     DealLeft = int32_t(platform::vbLeft(cmdDeal));
 
-    // 20.
     platform::DoEvents();
 
-    // 21.-23. Options, their load copies, and the back design.
+    // Options, their load copies, and the back design.
     ReadSettings();
     SoundOnAtLoad = SoundOn;
     CardSpeedAtLoad = CardSpeed;
@@ -128,10 +123,9 @@ void frmMain::Form_Load()
     if (CardBack != 1)
         CardBack = 0;
 
-    // 24.
     imgAudio->setPicture(SoundOn ? SoundY : SoundN);
 
-    // 25. Totals as wide as their card places.
+    // Totals as wide as their card places.
     platform::vbSetWidth(lblPtot, platform::vbWidth(pCard[0]));
     platform::vbSetWidth(lblDtot, platform::vbWidth(dCard[0]));
     platform::vbSetWidth(lblStot1, platform::vbWidth(Split1[0]));
@@ -140,7 +134,7 @@ void frmMain::Form_Load()
     connect(iButton1, &shell::iButton::Click, this, &frmMain::iButton1_Click, Qt::UniqueConnection);
     connect(iButton2, &shell::iButton::Click, this, &frmMain::iButton2_Click, Qt::UniqueConnection);
 
-    // 26.-28. The wait, the start window away, the table on the screen.
+    // The wait, the start window away, the table on the screen.
     shell::FinishGameLoad(*this, loadStart);
 }
 
