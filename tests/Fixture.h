@@ -85,13 +85,21 @@ protected:
     {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
         QKeyEvent e(QEvent::KeyPress, k, m, QString(), repeat);
+        e.setTimestamp(nextStamp());  // each key event distinct, as the window system sends them
         QApplication::sendEvent(target, &e);
     }
     static void keyUp(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
         QKeyEvent e(QEvent::KeyRelease, k, m);
+        e.setTimestamp(nextStamp());
         QApplication::sendEvent(target, &e);
+    }
+
+    static quint64 nextStamp()
+    {
+        static quint64 stamp = 1000;
+        return ++stamp;
     }
 
     struct ShownBox {
