@@ -664,6 +664,25 @@ TEST_F(KestrinRound, EveryDealReseedsTheGenerator)
     EXPECT_EQ(rnd.randomizeCalls, 2);
 }
 
+TEST_F(KestrinRound, TwoDealsInTheSameSecondDifferWithTheRealGenerator)
+{
+    platform::setRandom(nullptr);
+    auto dealt = [&] {
+        w->cmdDeal_Click();
+        QStringList cards{frmMain::Tag(w->dCard[0])};
+        for (auto* c : {w->pCard[0], w->pCard[1], w->dCard[1]})
+            cards << pic(c);
+        if (shown(w->cmdSurrender))
+            w->cmdSurrender_Click();
+        return cards;
+    };
+    // The deals run back to back in real time, well within one second.
+    const QStringList first = dealt();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(dealt(), first);
+    platform::setRandom(&rnd);
+}
+
 // ---- split hands
 
 TEST_F(KestrinRound, SplitTurnsThePairIntoTwoHands)
