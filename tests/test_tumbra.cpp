@@ -204,6 +204,8 @@ TEST_F(Tumbra, EveryComeOutTotal)
         roll(r.d1, r.d2);
         const int total = r.d1 + r.d2;
         EXPECT_EQ(w->Msg->Caption(), r.msg);
+        // The message stays centred over the dice whatever its length.
+        EXPECT_NEAR(platform::vbLeft(w->Msg) + platform::vbWidth(w->Msg) / 2, 3817.5, 15);
         EXPECT_EQ(w->lblOdds->Caption(), r.odds);
         EXPECT_EQ(w->Score, r.scoreAtBet2);
         EXPECT_EQ(pic(w->PLAYER[1]), QStringLiteral("DIE(%1)").arg(r.d1));
@@ -539,6 +541,28 @@ TEST_F(Tumbra, AutoRollSwitchShowsOnlyInThePointPhaseAndTogglesThroughItsHiddenB
     roll(3, 4);
     EXPECT_FALSE(shown(w->lblAuto) || shown(w->ckAuto) || shown(w->cAuto));
     EXPECT_EQ(w->cAuto->Value(), 1);
+}
+
+TEST_F(Tumbra, FocusOrderRunsRollBetButtonsExitSwitchSound)
+{
+    load();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdPlay);  // the window opens on Roll
+    auto order = [&](int steps) {
+        QStringList names;
+        for (int i = 0; i < steps; ++i) {
+            press(Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            names << (f ? f->objectName() : QStringLiteral("(none)"));
+        }
+        return names;
+    };
+    // Between games the switch is hidden; in the point phase the bet buttons are.
+    EXPECT_EQ(order(4), (QStringList{"cmdBetUp", "cmdBetDown", "cmdExit", "cmdSound"}));
+    roll(2, 2);
+    w->cmdPlay->setFocus();
+    EXPECT_EQ(order(4), (QStringList{"cmdExit", "cAuto", "cmdSound", "cmdPlay"}));
 }
 
 // ---- bet
