@@ -58,6 +58,19 @@ for game in Kestrin Drawton Tumbra Reelwick; do
     case $game in
       Kestrin) close=8300 ;; Drawton|Tumbra) close=7235 ;; Reelwick) close=6200 ;;
     esac
+    if [ $game = Kestrin ] && command -v import >/dev/null; then
+      # Deal: four cards; the player's first card place turns from felt to a white card.
+      pixel() { import -window root -crop 1x1+$1+$2 -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+      card_x=$((X + 6 + 1590 / 15 + 35)) card_y=$((Y + 6 + 3060 / 15 + 90))
+      before=$(pixel $card_x $card_y)
+      xdotool mousemove $((X + 6 + 2265 / 15 + 64)) $((Y + 6 + 4980 / 15 + 20)) click 1
+      sleep 3
+      after=$(pixel $card_x $card_y)
+      case "$after" in
+        '#F'?'F'?'F'?|'#E'?'E'?'E'?) ;;
+        *) fail "Kestrin: Deal showed no card at the player's first place (before $before, after $after)" ;;
+      esac
+    fi
     xdotool mousemove $((X + 1 + 5 + close / 15 + 9)) $((Y + 1 + 5 + 8 + 8)) click 1
   fi
   for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
