@@ -297,7 +297,7 @@ TEST_F(KestrinRound, DealerBlackjackIsFoundWithEitherCardDown)
     for (bool aceDown : {true, false}) {
         SCOPED_TRACE(aceDown);
         const int ace = card(1, 2), ten = card(11, 3);
-        deal(card(10), card(9), aceDown ? ace : ten, aceDown ? ten : ace);
+        deal(card(9), card(9, 1), aceDown ? ace : ten, aceDown ? ten : ace);  // a pair: Split is never offered
         EXPECT_EQ(w->lblMSG->Caption(), "Dealer Blackjack.  You lose.");
         EXPECT_EQ(pic(w->dCard[0]), face(aceDown ? ace : ten));
         EXPECT_TRUE(shown(w->dBJtag));
