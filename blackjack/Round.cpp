@@ -195,10 +195,16 @@ void frmMain::cmdDeal_Click()
 
 void frmMain::cmdHit_Click()
 {
+    // The card's pending messages can bring a second Hit (or Stand) in before this one has
+    // looked at the new total: it would deal past the sixth place or settle twice.
+    if (HitBusy || PlayerCount >= 6)
+        return;
     cmdSplit->hide();
     cmdDouble->hide();
     cmdSurrender->hide();
+    HitBusy = true;
     DealPlayerCard();
+    HitBusy = false;
     if (PlayerTotal > 21) {
         const Ending e = FixedEnding(RoundEnd::Bust);
         lblMSG->setCaption(e.message);
@@ -231,6 +237,8 @@ void frmMain::cmdHit_Click()
 
 void frmMain::cmdStand_Click()
 {
+    if (HitBusy)
+        return;
     lblPtot->show();
     cmdSplit->hide();
     cmdDouble->hide();
@@ -240,6 +248,8 @@ void frmMain::cmdStand_Click()
 
 void frmMain::cmdDouble_Click()
 {
+    if (HitBusy)
+        return;
     lblPtot->show();
     for (auto* b : {cmdSplit, cmdDouble, cmdSurrender, cmdHit, cmdStand})
         b->hide();
@@ -254,6 +264,8 @@ void frmMain::cmdDouble_Click()
 
 void frmMain::cmdSurrender_Click()
 {
+    if (HitBusy)
+        return;
     lblPtot->show();
     const Ending e = FixedEnding(RoundEnd::Surrender);
     PayFactor = e.payFactor;

@@ -430,6 +430,37 @@ TEST_F(KestrinRound, SixCardsOverTwentyOneLoseAsABust)
     EXPECT_EQ(kestrin::HandsWon, 0);
 }
 
+// A click that arrives while a Hit card is being dealt (its pending messages run then) is
+// held off: it would otherwise deal past the sixth place or settle the round twice.
+TEST_F(KestrinRound, ClicksQueuedDuringAHitCardDoNotDealPastSixOrSettleTwice)
+{
+    auto queueClick = [this](QWidget* b) {
+        const QPoint p(b->width() / 2, b->height() / 2);
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(b, new QMouseEvent(type, p, b->mapToGlobal(p), Qt::LeftButton,
+                                                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                           Qt::NoModifier));
+    };
+    deal(card(2), card(3), card(9), card(8), {card(2, 1), card(3, 1), card(4), card(5), card(6, 1)});
+    for (int i = 0; i < 3; ++i)
+        w->cmdHit_Click();
+    ASSERT_EQ(w->PlayerCount, 5);
+    queueClick(w->cmdHit);  // a double click on Hit at five cards
+    w->cmdHit_Click();
+    EXPECT_EQ(w->PlayerCount, 6);
+    EXPECT_EQ(w->lblMSG->Caption(), "Six cards under.  You win!");
+    EXPECT_EQ(kestrin::HandsWon, 1);
+    EXPECT_EQ(kestrin::Score, 2);
+
+    deal(card(10), card(6), card(9), card(8), {card(13), card(5)});
+    queueClick(w->cmdStand);  // Stand clicked just after a Hit that busts
+    w->cmdHit_Click();
+    EXPECT_EQ(w->lblMSG->Caption(), "Bust.  You lose.");
+    EXPECT_EQ(kestrin::HandsLost, 1);
+    EXPECT_EQ(kestrin::Score, 0);
+    EXPECT_EQ(w->DealerCount, 2);
+}
+
 TEST_F(KestrinRound, SixCardsOfExactlyTwentyOneLeaveOnlyStand)
 {
     deal(card(2), card(3), card(10), card(8), {card(2, 1), card(3, 1), card(5), card(6)});  // 21 in six
