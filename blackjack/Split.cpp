@@ -93,10 +93,14 @@ void frmMain::cmdHit2_Click()
     if (Hand2Total > 21) {
         lblMSG->setCaption("Bust.  Hand 2 loses.");
         cmdStand2_Click();
-        cmdDeal->show();
-        cmdDeal->setFocus();
-        cmdHit2->hide();
-        cmdStand2->hide();
+        // The settlement's last message pass may already have run a Deal click that came in
+        // during the win sound; that new round's buttons stay as its deal left them.
+        if (HandsInPlay == 0) {
+            cmdDeal->show();
+            cmdDeal->setFocus();
+            cmdHit2->hide();
+            cmdStand2->hide();
+        }
     } else if (Hand2Count >= 6) {
         cmdStand2_Click();
     }
