@@ -89,7 +89,9 @@ void frmMain::Form_Load()
     hide();
     const QDateTime loadStart = shell::BeginGameLoad(*this);
     platform::DoEvents();
-    // AppPath is the program's folder with its separator (set by the frame).
+    AppPath = platform::App().Path();
+    if (!AppPath.endsWith('/'))
+        AppPath += '/';
     SetProgramHelpFile();
     if (platform::waveOutGetNumDevs() > 0)
         LoadSounds(AppPath);

@@ -5,7 +5,12 @@
 #include "slotmachine/Rules.h"
 #include "slotmachine/frmMain.h"
 
+#include "shell/AppFocusHook.h"
+#include "shell/Globals.h"
 #include "shell/iniFileModule.h"
+#include "shell/modMutex.h"
+
+#include "platform/Help.h"
 
 #include <array>
 #include <cmath>
@@ -164,6 +169,13 @@ protected:
         for (int s : clock.sleeps)
             t += s;
         return t;
+    }
+
+    bool hooked() const
+    {
+        const platform::WndProc proc = w->windowProc();
+        auto* fn = proc.target<intptr_t (*)(platform::Form*, unsigned, uintptr_t, intptr_t)>();
+        return fn && *fn == &shell::AppFocusWndProc;
     }
 
     reelwick::frmMain* w = nullptr;
@@ -582,6 +594,50 @@ TEST_F(ReelwickTest, NoSoundDeviceLoadsNoSoundsAndSpinsSilently)
     EXPECT_EQ(clock.sleeps.size(), 3u + 6u);
     for (const auto& call : sound->calls)
         EXPECT_TRUE(call.image.isEmpty());
+}
+
+// The program folder may come with or without its separator: either way the sounds load
+// from it and the help file sits right beside the program.
+TEST_F(ReelwickTest, LoadTakesTheProgramFolderWithOneSeparator)
+{
+    const QString bin = QString::fromUtf8(TIVONA_BIN);
+    for (const QString& folder : {bin, bin + "/"}) {
+        SCOPED_TRACE(folder.toStdString());
+        platform::App().overridePath = folder;
+        load();
+        EXPECT_EQ(w->AppPath, bin + "/");
+        EXPECT_EQ(platform::App().HelpFile, bin + "/Reelwick.hlp");
+        EXPECT_FALSE(w->sndReelStop.isEmpty());
+        EXPECT_FALSE(w->sndSpin.isEmpty());
+        w->Unload();
+        delete w;
+        w = nullptr;
+    }
+}
+
+TEST_F(ReelwickTest, UnloadReleasesTheGuardUnhooksClosesHelpAndTheOtherWindows)
+{
+    shell::AppMutex = shell::CreateAppMutex(QStringLiteral("TivonaTest-reelwick-%1").arg(QCoreApplication::applicationPid()));
+    load();
+    EXPECT_TRUE(hooked());
+    platform::Form other;
+    other.Load();
+    click(w->tbHelp);
+    ASSERT_TRUE(platform::helpState().open);
+    // A score and bet of the run go nowhere: no profile is active in Reelwick.
+    w->cmdBetUp_Click();
+    script(Plum, Plum, Plum);
+    click(w->cmdPlay);
+    ASSERT_EQ(w->Score, 100);
+
+    click(w->cmdExit);
+    EXPECT_FALSE(w->isLoaded());
+    EXPECT_EQ(shell::AppMutex, 0);
+    EXPECT_FALSE(hooked());
+    EXPECT_FALSE(platform::helpState().open);
+    EXPECT_FALSE(other.isLoaded());
+    EXPECT_TRUE(platform::Form::Forms().isEmpty());
+    EXPECT_FALSE(QFile::exists(shell::IniPath));
 }
 
 } // namespace
