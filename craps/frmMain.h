@@ -78,6 +78,11 @@ public:
     void bPass_Click();
     void bDontPass_Click();
     void cAuto_Click();
+    // The switch's other handlers by name; the skinned option runs the same steps on its own.
+    void ckAuto_Click() { autoRoll->Toggle(); }
+    void lblAuto_Click() { autoRoll->Toggle(); }
+    void cAuto_GotFocus() { ToggleFocus(lblAuto); }
+    void cAuto_LostFocus() { ToggleFocus(lblAuto); }
     void ToggleFocus(platform::Label* fCtl) { shell::ToggleFocus(fCtl); }
 
     bool LoadSounds(QString& SoundPath);

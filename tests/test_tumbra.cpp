@@ -450,23 +450,27 @@ TEST_F(Tumbra, AutoRollRollsUntilTheGameIsDecidedWithTheWindowDisabledThroughout
             dice(d[0], d[1]);
         recordTimeline();
         sound->clear();
-        int pausesWhileEnabled = 0, secondPressesRolled = 0;
+        int pausesWhileEnabled = 0, secondPressesRolled = 0, switchChanged = 0;
         QStringList messages;
         duringSleep = [&] {
             if (w->Enabled() || !w->RollBusy)
                 ++pausesWhileEnabled;
             messages << w->Msg->Caption();
-            // A second press meanwhile does nothing.
+            // A second press meanwhile does nothing, nor does a click on the switch.
             const int drawn = rnd.drawn;
             w->cmdPlay_Click();
             if (rnd.drawn != drawn)
                 ++secondPressesRolled;
+            click(w->lblAuto);
+            if (w->cAuto->Value() != 1 || !w->AutoRollOn)
+                ++switchChanged;
         };
         click(w->cmdPlay);
         duringSleep = nullptr;
 
         EXPECT_EQ(pausesWhileEnabled, 0);
         EXPECT_EQ(secondPressesRolled, 0);
+        EXPECT_EQ(switchChanged, 0);
         EXPECT_EQ(rnd.drawn, 12);  // the come-out roll and five point rolls
         EXPECT_TRUE(rnd.values.empty());
         EXPECT_EQ(w->RollCount, 0);
