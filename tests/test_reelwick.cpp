@@ -199,6 +199,8 @@ TEST_F(ReelwickTest, LoadPlacesTheControlsAndStartsAtBetOneScoreZero)
     EXPECT_TRUE(w->Slot1->picture().isEmpty());
     EXPECT_TRUE(w->iDisplay->isHidden());
     EXPECT_EQ(w->FormBack->size(), QSize(440, 350));
+    EXPECT_EQ(platform::vbTop(w->tbPlayer), 20 - platform::vbHeight(w->tbPlayer));
+    EXPECT_TRUE(w->tbPlayer->Caption().isEmpty());
 
     struct Place {
         QWidget* control;
@@ -287,10 +289,12 @@ TEST_F(ReelwickTest, ThreeOfAKindPaysFlashesAndRingsTheCoins)
         // The picture's state and the score shown at every pause of the flashes.
         std::vector<bool> shown;
         std::vector<QString> scoreShown;
+        std::vector<int32_t> scoreHeld;
         clock.onSleep = [&](int ms) {
             if (ms == 125) {
                 shown.push_back(w->iDisplay->isVisible());
                 scoreShown.push_back(shownScore());
+                scoreHeld.push_back(w->Score);
             }
         };
         sound->clear();
@@ -314,7 +318,8 @@ TEST_F(ReelwickTest, ThreeOfAKindPaysFlashesAndRingsTheCoins)
         EXPECT_EQ(clock.sleeps, pauses);
         EXPECT_EQ(clock.elapsedMs() - start, 2250 + 250 * c.flashes);
         EXPECT_EQ(shown, flashes);
-        // The score changes on the display only after the flashes.
+        // The win is credited before the flashes, but the display changes only after them.
+        EXPECT_EQ(scoreHeld, std::vector<int32_t>(size_t(2 * c.flashes), c.won));
         EXPECT_EQ(scoreShown, std::vector<QString>(size_t(2 * c.flashes), before));
 
         const QStringList expected = QStringList{"async sndSpin", "async sndReelStop", "async sndReelStop",
