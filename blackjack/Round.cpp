@@ -278,6 +278,10 @@ void frmMain::cmdSurrender_Click()
 
 void frmMain::DealerPlay()
 {
+    // Hiding the focused Stand hands the focus on to Exit: an Enter or Space pressed while
+    // the dealer draws would close the window in the middle of the round. The settlement
+    // enables the window again.
+    setEnabled(false);
     cmdHit->hide();
     cmdStand->hide();
     lblDtot->show();

@@ -123,6 +123,7 @@ void frmMain::cmdStand2_Click()
 
 void frmMain::DealerPlaySplit()
 {
+    setEnabled(false);  // as after an ordinary stand: no key reaches Exit while the dealer draws
     cmdHit2->hide();
     cmdStand2->hide();
     lblDtot->show();

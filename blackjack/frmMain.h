@@ -65,7 +65,7 @@ public:
     int16_t PlayerTotal = 0;
     int16_t DealerTotal = 0;
     bool DealBusy = false;
-    bool HitBusy = false;     // a Hit card is being dealt; clicks let through meanwhile wait
+    bool HitBusy = false;     // a Hit card is being dealt; action clicks let through meanwhile do nothing
     int32_t DealLeft = 2265;  // the Deal button's Left as laid out
     double PayFactor = 1;
     int32_t HandsInPlay = 0;

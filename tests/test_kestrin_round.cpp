@@ -477,6 +477,57 @@ TEST_F(KestrinRound, SixCardsOfExactlyTwentyOneLeaveOnlyStand)
 
 // ---- the dealer
 
+// Stand pressed from the keyboard leaves the focus on Exit once the action buttons hide;
+// another Enter or Space while the dealer draws must not close the window mid-round.
+TEST_F(KestrinRound, KeysPressedWhileTheDealerDrawsDoNotReachExit)
+{
+    auto queueKey = [](Qt::Key k) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        static quint64 stamp = 500000;
+        for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            auto* e = new QKeyEvent(type, k, Qt::NoModifier, k == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
+            e->setTimestamp(++stamp);
+            QCoreApplication::postEvent(target, e);
+        }
+    };
+    struct Case {
+        bool split;
+        Qt::Key key;
+    };
+    for (const Case& c : {Case{false, Qt::Key_Return}, Case{false, Qt::Key_Space}, Case{true, Qt::Key_Return}}) {
+        SCOPED_TRACE(QTest::toString(c.key));
+        if (c.split) {
+            // Hand 1: 8 + 10 = 18; hand 2: 8 + 10 = 18; dealer 6 + 10 draws a 2: 18.
+            deal(card(8), card(8, 1), card(6, 1), card(10, 1), {card(10), card(10, 2), card(2)});
+            w->cmdSplit_Click();
+            w->cmdHit1_Click();
+            w->cmdStand1_Click();
+            w->cmdHit2_Click();
+            w->cmdStand2->setFocus();
+        } else {
+            // Player 10 + 9 = 19; dealer 6 + 10 draws a 2: 18.
+            deal(card(10), card(9), card(6, 1), card(10, 1), {card(2)});
+            w->cmdStand->setFocus();
+        }
+        bool queued = false;
+        clock.onSleep = [&](int) {
+            if (!queued) {  // the first pause of the dealer's turn
+                queued = true;
+                queueKey(c.key);
+            }
+        };
+        key(w, c.key);
+        clock.onSleep = nullptr;
+        ASSERT_TRUE(queued);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->DealerCount, 3);
+        EXPECT_EQ(w->lblMSG->Caption(), c.split ? "Hand 1 push.  Hand 2 push." : "You win!");
+        expectBetweenRounds();
+    }
+}
+
+
 TEST_F(KestrinRound, DealerDrawsToSeventeenAndStopsAtSixCards)
 {
     struct Case {
