@@ -169,6 +169,49 @@ TEST_F(ButtonTest, ArrowsMoveTheFocusAndCtrlArrowsAreKeyDowns)
     EXPECT_EQ(nf->focusPolicy(), Qt::NoFocus);
 }
 
+TEST_F(ButtonTest, EveryPictureChangeIsPaintedAtOnce)
+{
+    // A click handler may block (a deal, a roll) without letting messages through: the
+    // button must already show its new state by then.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QCoreApplication::processEvents();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    a->installEventFilter(&counter);
+    int paintsAtClick = -1;
+    QObject::connect(a, &shell::iButton::Click, form, [&] { paintsAtClick = counter.paints; });
+    const QPoint p(50, 16);
+    const std::pair<QEvent::Type, const char*> steps[] = {
+        {QEvent::MouseButtonPress, "a down"},
+        {QEvent::MouseButtonRelease, "a focus"},
+    };
+    for (const auto& [type, picture] : steps) {
+        const int before = counter.paints;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent e(type, p, a->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(a, &e);
+        EXPECT_EQ(shown(a), picture);
+        EXPECT_GT(counter.paints, before) << picture << " painted without a message loop pass";
+    }
+    EXPECT_GT(paintsAtClick, 0);
+    a->removeEventFilter(&counter);
+}
+
+TEST_F(ButtonTest, APictureThatTheMouseUpHandlerPutsUpStaysThroughTheClick)
+{
+    QObject::connect(a, &shell::iButton::MouseUp, form,
+                     [this](int, int, double, double) { a->setPicture(solid(100, 32, Qt::red, "a lit")); });
+    click(a);
+    EXPECT_EQ(clicks, QStringList{"a"});
+    EXPECT_EQ(shown(a), "a lit");
+}
+
 TEST(ImgTransTest, TakesItsPicturesSizeAndKeepsItWhenEmptied)
 {
     platform::Form form(platform::vbPixels);

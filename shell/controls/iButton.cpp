@@ -24,10 +24,16 @@ PictureButton::PictureButton(QWidget* container, const QString& name, bool takes
     setFocusPolicy(takesFocus ? Qt::TabFocus : Qt::NoFocus);
 }
 
+void PictureButton::ShowPicture(const platform::Picture& p)
+{
+    showOnSurface(p);
+    Refresh();
+}
+
 void PictureButton::setPicture(const platform::Picture& p)
 {
     m_normal = p;
-    showOnSurface(p);
+    ShowPicture(p);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* e)
@@ -35,8 +41,7 @@ void PictureButton::mousePressEvent(QMouseEvent* e)
     const int button = vbButton(e->button());
     if (button == platform::vbLeftButton) {
         m_pressed = true;
-        showOnSurface(m_down);
-        Refresh();
+        ShowPicture(m_down);
         if (m_takesFocus)
             setFocus(Qt::MouseFocusReason);
     }
@@ -59,10 +64,10 @@ void PictureButton::mouseMoveEvent(QMouseEvent* e)
         // The row just below the button counts as inside, the column to its right does not.
         const bool inside = x >= 0 && x < w && y >= 0 && y <= h;
         if (!inside && m_pressed) {
-            showOnSurface(releasedPicture());
+            ShowPicture(releasedPicture());
             m_pressed = false;
         } else if (inside && !m_pressed) {
-            showOnSurface(m_down);
+            ShowPicture(m_down);
             m_pressed = true;
         }
     }
@@ -72,10 +77,9 @@ void PictureButton::mouseMoveEvent(QMouseEvent* e)
 void PictureButton::mouseReleaseEvent(QMouseEvent* e)
 {
     const int button = vbButton(e->button());
-    const bool wasPressed = m_pressed;
     m_pressed = false;
     if (button == platform::vbLeftButton) {
-        showOnSurface(releasedPicture());
+        ShowPicture(releasedPicture());
         m_clickArmed = true;
     } else {
         m_clickArmed = false;
@@ -83,8 +87,12 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* e)
     emit MouseUp(button, vbShift(e->modifiers()), tx(e), ty(e));
     // The surface's click: a left press and release over the control.
     if (button == platform::vbLeftButton && rect().contains(e->position().toPoint())) {
-        if (wasPressed)
-            showOnSurface(releasedPicture());
+        // The release has already shown the focus picture; a picture that the MouseUp
+        // handler put up stays.
+        if (m_pressed) {
+            m_pressed = false;
+            ShowPicture(releasedPicture());
+        }
         if (m_clickArmed)
             emit Click();
     }
@@ -100,7 +108,7 @@ void PictureButton::keyPressEvent(QKeyEvent* e)
     int shift = vbShift(e->modifiers());
     if (code == 32 && shift != platform::vbAltMask && !m_pressed) {
         m_pressed = true;
-        showOnSurface(m_down);
+        ShowPicture(m_down);
     }
     if ((code == 37 || code == 38) && shift == 0) {
         platform::SendKeys(QStringLiteral("+{TAB}"));
@@ -132,7 +140,7 @@ void PictureButton::keyReleaseEvent(QKeyEvent* e)
         emit Click();
     } else if (code == 32 && shift != platform::vbAltMask) {
         m_pressed = false;
-        showOnSurface(releasedPicture());
+        ShowPicture(releasedPicture());
         emit Click();
     }
     if (code != 13 && code != 0)
@@ -150,10 +158,10 @@ void PictureButton::AccessKeyPress(int keyAscii)
 void PictureButton::focusInEvent(QFocusEvent*)
 {
     if (!m_pressed)
-        showOnSurface(releasedPicture());
+        ShowPicture(releasedPicture());
 }
 
-void PictureButton::focusOutEvent(QFocusEvent*) { showOnSurface(m_normal); }
+void PictureButton::focusOutEvent(QFocusEvent*) { ShowPicture(m_normal); }
 
 iButton::iButton(QWidget* container, const QString& name) : PictureButton(container, name, true) {}
 

@@ -29,6 +29,9 @@ protected:
     PictureButton(QWidget* container, const QString& name, bool takesFocus);
     // The picture after a completed press or while held outside: focus picture or normal.
     virtual const platform::Picture& releasedPicture() const { return m_normal; }
+    // Puts a stored picture on the surface and repaints it at once, so a handler that
+    // blocks right after (a deal, a roll) leaves the button showing its new state.
+    void ShowPicture(const platform::Picture& p);
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
