@@ -222,8 +222,9 @@ TEST_F(FrameTest, NumberizeShowsUpToSixDigitsRightAligned)
         for (int i = 0; i < 6; ++i) {
             const char want = c.shown[i];
             EXPECT_EQ(win->iDigit[size_t(i)]->isVisible(), want != '.') << c.text << " place " << i;
-            if (want != '.')
+            if (want != '.') {
                 EXPECT_EQ(win->iDigit[size_t(i)]->picture().name(), QStringLiteral("iNum(%1)").arg(want)) << c.text;
+            }
         }
     }
     win->Numberize("123");
@@ -259,6 +260,29 @@ TEST_F(FrameTest, SoundSwitchTogglesThePictureAndTheFlag)
     click(win->imgAudio);
     EXPECT_FALSE(win->SoundOn);
     EXPECT_EQ(win->imgAudio->picture().name(), "SoundN");
+}
+
+TEST_F(FrameTest, ReleasingAnyKeyReArmsTheLatch)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    const Case cases[] = {
+        {Qt::Key_F12, Qt::NoModifier},   {Qt::Key_A, Qt::NoModifier},     {Qt::Key_Comma, Qt::NoModifier},
+        {Qt::Key_Minus, Qt::NoModifier}, {Qt::Key_Exclam, Qt::ShiftModifier}, {Qt::Key_Question, Qt::ShiftModifier},
+        {Qt::Key_Apostrophe, Qt::NoModifier}, {Qt::Key_CapsLock, Qt::NoModifier},
+    };
+    for (const auto& c : cases) {
+        win->KeyLatch = true;
+        keyDown(win, c.key, c.mods);
+        keyUp(win, c.key, c.mods);
+        EXPECT_FALSE(win->KeyLatch) << QKeySequence(c.key).toString().toStdString();
+    }
+    // Shifted keys report the key itself; the keypad keeps its own codes.
+    EXPECT_EQ(platform::vbKeyCode(Qt::Key_Exclam, Qt::ShiftModifier), 49);
+    EXPECT_EQ(platform::vbKeyCode(Qt::Key_Minus, Qt::NoModifier), 189);
+    EXPECT_EQ(platform::vbKeyCode(Qt::Key_Minus, Qt::KeypadModifier), 109);
 }
 
 TEST_F(FrameTest, HelpButtonOpensTheContentsAndTheUnloadClosesTheViewer)
