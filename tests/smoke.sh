@@ -12,10 +12,16 @@ fi
 
 cfg=$(mktemp -d)
 export XDG_CONFIG_HOME=$cfg XDG_RUNTIME_DIR=$cfg SDL_AUDIODRIVER=dummy
+# The programs must open real X windows here, whatever platform the unit tests asked for.
+unset QT_QPA_PLATFORM
 mkdir -p "$cfg/Tivona"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-cleanup() { pkill -f "$bin/" 2>/dev/null; rm -rf "$cfg"; }
+started=()
+cleanup() {
+  for p in "${started[@]}"; do kill "$p" 2>/dev/null; done
+  rm -rf "$cfg"
+}
 trap cleanup EXIT
 
 # Waits for a visible window named $1 and prints its id.
@@ -23,7 +29,7 @@ window() { timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/
 geometry() { xdotool getwindowgeometry --shell "$1"; }
 
 for game in Kestrin Drawton Tumbra Reelwick; do
-  "$bin/$game" & pid=$!
+  "$bin/$game" & pid=$!; started+=($pid)
   w=$(window "$game")
   [ -n "$w" ] || { fail "$game shows no start window"; kill $pid; continue; }
   eval "$(geometry "$w")"
@@ -39,7 +45,7 @@ for game in Kestrin Drawton Tumbra Reelwick; do
 
   # A different game starts beside it.
   other=Tumbra; [ $game = Tumbra ] && other=Reelwick
-  "$bin/$other" & opid=$!
+  "$bin/$other" & opid=$!; started+=($opid)
   [ -n "$(window "$other")" ] || fail "$other did not start beside $game"
   kill -TERM $opid; wait $opid 2>/dev/null
   kill -0 $opid 2>/dev/null && fail "$other ignored SIGTERM"
