@@ -71,6 +71,32 @@ TEST_F(StartupTest, ClockSetBackWaitsUntilItIsAgainThreeSecondsPast)
     delete splash;
 }
 
+TEST_F(StartupTest, ACloseClickDuringTheWaitActsWhenTheWaitIsOver)
+{
+    auto* splash = new shell::frmSplash;
+    bool posted = false;
+    clock.onSleep = [&](int) {
+        if (posted)
+            return;
+        posted = true;
+        const QPoint p(8, 8);
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QCoreApplication::postEvent(splash->xClose, new QMouseEvent(type, p, splash->xClose->mapToGlobal(p),
+                                                                        Qt::LeftButton, held, Qt::NoModifier));
+        }
+    };
+    splash->Show();
+    ASSERT_TRUE(posted);
+    // The wait let nothing through: the window went on to offer its buttons.
+    EXPECT_TRUE(splash->isLoaded());
+    EXPECT_TRUE(splash->cmdPlay->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(splash->isLoaded());
+    EXPECT_FALSE(QFile::exists(shell::IniPath));
+    delete splash;
+}
+
 TEST_F(StartupTest, SecondCopyEndsBeforeShowingAnything)
 {
     int32_t other = shell::CreateAppMutex(game.mutexName);
@@ -101,6 +127,8 @@ TEST_F(StartupTest, PlayHidesTheButtonsAndTheGameWindowReplacesTheStartWindow)
     EXPECT_TRUE(game->isVisible());
     EXPECT_GE(clock.sleptMs() - before, 1000);  // at least two whole-second changes
     EXPECT_EQ(platform::Form::Forms(), QList<platform::Form*>{game});
+    // The guard is held while the game window runs: a second copy would end at once.
+    EXPECT_TRUE(shell::AppMutexExists(this->game.mutexName));
     game->Unload();
     EXPECT_EQ(shell::AppMutex, 0);
     EXPECT_FALSE(shell::AppMutexExists(this->game.mutexName));
