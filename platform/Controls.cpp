@@ -103,6 +103,10 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
     m_pressed = false;
 }
 
+// A double click's second press is the toolkit's DblClick: no MouseDown, and its release
+// raises MouseUp but no Click, so a double click acts once.
+void Label::mouseDoubleClickEvent(QMouseEvent*) { m_pressed = false; }
+
 // ---- Image
 
 Image::Image(QWidget* container, const QString& name) : QWidget(container)
@@ -144,5 +148,7 @@ void Image::mouseReleaseEvent(QMouseEvent* e)
         emit Click();
     m_pressed = false;
 }
+
+void Image::mouseDoubleClickEvent(QMouseEvent*) { m_pressed = false; }
 
 } // namespace platform

@@ -262,6 +262,23 @@ TEST_F(FrameTest, SoundSwitchTogglesThePictureAndTheFlag)
     EXPECT_EQ(win->imgAudio->picture().name(), "SoundN");
 }
 
+TEST_F(FrameTest, ADoubleClickOnTheSpeakerTogglesOnce)
+{
+    // What the window system sends for a double click: the second press comes as a double click.
+    win->SoundOn = false;
+    const QPoint p(8, 8);
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                      QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, p, win->imgAudio->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(win->imgAudio, &e);
+    }
+    EXPECT_TRUE(win->SoundOn);
+    EXPECT_EQ(win->imgAudio->picture().name(), "SoundY");
+    click(win->imgAudio);  // a later single click acts again
+    EXPECT_FALSE(win->SoundOn);
+}
+
 TEST_F(FrameTest, ReleasingAnyKeyReArmsTheLatch)
 {
     struct Case {
