@@ -244,9 +244,7 @@ void FormClient::paintEvent(QPaintEvent*)
         QPainter p(this);
         p.fillRect(rect(), toQColor(m_form->BackColor()));
     }
-    // Windows that keep a persistent surface get no paint event of their own.
-    if (!m_form->AutoRedraw)
-        m_form->Form_Paint();
+    m_form->runPaint(this);
 }
 
 void FormClient::mousePressEvent(QMouseEvent* e)
@@ -462,11 +460,25 @@ void Form::closeEvent(QCloseEvent* e)
 
 void Form::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    if (m_border) {
-        p.setPen(QColor(0x40, 0x40, 0x40));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    {
+        QPainter p(this);
+        if (m_border) {
+            p.setPen(QColor(0x40, 0x40, 0x40));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
     }
+    // The border is the window's own surface; the client area paints the rest.
+    runPaint(this);
+}
+
+void Form::runPaint(QWidget* target)
+{
+    // Windows that keep a persistent surface get no paint event of their own.
+    if (AutoRedraw)
+        return;
+    m_paintTarget = target;
+    Form_Paint();
+    m_paintTarget = nullptr;
 }
 
 void Form::resizeEvent(QResizeEvent*)

@@ -97,6 +97,9 @@ public:
     void setRegion(const QRegion& r);     // SetWindowRgn
     QRegion region() const { return m_region; }
     void Refresh() { repaint(); }
+    // The surface being painted while Form_Paint runs (the window with its border, or its
+    // client area); nullptr outside a paint.
+    QWidget* paintTarget() const { return m_paintTarget; }
     void Minimize();
     void ShowSystemMenu();
     bool isMinimized() const;
@@ -130,7 +133,9 @@ protected:
 
 private:
     void startCaptionDrag();
+    void runPaint(QWidget* target);
     QWidget* m_client;
+    QWidget* m_paintTarget = nullptr;
     uint32_t m_backColor = 0x8000000F;
     bool m_border = true;
     bool m_loaded = false;

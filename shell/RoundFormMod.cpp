@@ -73,15 +73,19 @@ void RoundForm(platform::Form& form)
 
 void FrameWindowRegion(platform::Form& form)
 {
-    if (form.region().isEmpty())
+    QWidget* target = form.paintTarget();
+    const QRegion region = form.region();
+    if (!target || region.isEmpty())
         return;
-    // Painted on the client area, which starts one pixel in.
-    QPainter p(form.client());
-    p.translate(-form.client()->x(), -form.client()->y());
-    p.setPen(Qt::white);
-    QPainterPath outline;
-    outline.addRegion(form.region());
-    p.drawPath(outline.simplified());
+    // The pixels of the region that touch its outside: a frame one pixel wide and high,
+    // drawn over the thin border as well.
+    const QRegion inner = region & region.translated(1, 0) & region.translated(-1, 0) & region.translated(0, 1)
+                          & region.translated(0, -1);
+    QPainter p(target);
+    if (target != &form)
+        p.translate(-target->mapTo(&form, QPoint(0, 0)));
+    for (const QRect& r : region - inner)
+        p.fillRect(r, Qt::white);
 }
 
 } // namespace shell

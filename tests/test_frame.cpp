@@ -48,6 +48,7 @@ protected:
             });
     }
     void Form_Unload(int&) override { shell::ChromeUnload(*this); }
+    void Form_Paint() override { shell::ChromePaint(*this); }
 };
 
 class FrameTest : public GameFixture {
@@ -191,6 +192,34 @@ TEST_F(FrameTest, ModalChildMovesTheHookAndBackAndRestoresActiveColours)
     EXPECT_EQ(win->BackColor(), platform::vbActiveTitle);
     win->SendMessage(platform::WM_ACTIVATEAPP, 0, 0);
     EXPECT_EQ(win->BackColor(), platform::vbInactiveTitle);
+}
+
+TEST_F(FrameTest, DialogsAreOutlinedInWhiteAlongTheirRegionGameWindowsAreNot)
+{
+    TestDialog d;
+    d.Load();
+    d.show();
+    const QImage img = d.grab().toImage();
+    const int w = d.width(), h = d.height();
+    const QRegion r = d.region();
+    auto white = [&](int x, int y) { return img.pixel(x, y) == qRgb(255, 255, 255); };
+    // Along every edge, over the thin border, and round the corners' curve.
+    for (QPoint p : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)})
+        EXPECT_TRUE(white(p.x(), p.y())) << p.x() << "," << p.y();
+    for (int y : {0, 3, 8}) {
+        int x = w - 1;
+        while (!r.contains(QPoint(x, y)))
+            --x;
+        EXPECT_TRUE(white(x, y)) << "the top right corner's curve in row " << y;
+        EXPECT_LT(x, w - 1);
+    }
+    EXPECT_FALSE(white(w / 2, 1));
+    EXPECT_FALSE(white(1, h / 2));
+    d.Unload();
+
+    const QImage game = win->grab().toImage();
+    EXPECT_NE(game.pixel(win->width() / 2, 0), qRgb(255, 255, 255));
+    EXPECT_NE(game.pixel(0, win->height() / 2), qRgb(255, 255, 255));
 }
 
 TEST_F(FrameTest, AHundredModalChildrenLeaveNothingBehind)
