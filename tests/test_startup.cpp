@@ -8,6 +8,7 @@
 #include "shell/modMutex.h"
 
 #include <QProcessEnvironment>
+#include <optional>
 
 namespace {
 
@@ -113,6 +114,19 @@ TEST_F(StartupTest, SecondCopyEndsBeforeShowingAnything)
 TEST_F(StartupTest, PlayHidesTheButtonsAndTheGameWindowReplacesTheStartWindow)
 {
     auto* splash = new shell::frmSplash;
+    // What the start window shows when the game window starts loading.
+    struct AtLoad {
+        bool strip, play, exit, close;
+        Qt::CursorShape pointer;
+        int player;
+    };
+    std::optional<AtLoad> atLoad;
+    game.makeGameWindow = [&] {
+        atLoad = AtLoad{splash->SplashBottom->isVisible(), splash->cmdPlay->isVisible(), splash->cmdExit->isVisible(),
+                        splash->xClose->isVisible(), splash->imgSplash->cursor().shape(), shell::PlayerNumber};
+        return new tumbra::frmMain;
+    };
+    shell::setCurrentGame(game);
     splash->Show();
     shell::PlayerNumber = 4;
     const qint64 before = clock.sleptMs();
@@ -122,6 +136,11 @@ TEST_F(StartupTest, PlayHidesTheButtonsAndTheGameWindowReplacesTheStartWindow)
     EXPECT_FALSE(splash->cmdPlay->isVisible());
     EXPECT_FALSE(splash->cmdExit->isVisible());
     EXPECT_FALSE(splash->xClose->isVisible());
+    ASSERT_TRUE(atLoad.has_value());
+    EXPECT_TRUE(atLoad->strip);
+    EXPECT_FALSE(atLoad->play || atLoad->exit || atLoad->close);
+    EXPECT_EQ(atLoad->pointer, Qt::WaitCursor);
+    EXPECT_EQ(atLoad->player, 0);
     auto* game = splash->gameWindow();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->isVisible());
