@@ -454,7 +454,8 @@ void Form::ShowSystemMenu()
 void Form::closeEvent(QCloseEvent* e)
 {
     e->ignore();
-    if (m_loaded)
+    // A disabled window takes no close from the window manager either.
+    if (m_loaded && m_inputEnabled)
         Unload(vbFormControlMenu);
 }
 

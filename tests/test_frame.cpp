@@ -343,6 +343,16 @@ TEST_F(FrameTest, HelpButtonOpensTheContentsAndTheUnloadClosesTheViewer)
     EXPECT_FALSE(platform::helpState().open);
 }
 
+TEST_F(FrameTest, ADisabledWindowTakesNoCloseFromTheWindowManager)
+{
+    win->setEnabled(false);
+    win->close();
+    EXPECT_TRUE(win->isLoaded());
+    win->setEnabled(true);
+    win->close();
+    EXPECT_FALSE(win->isLoaded());
+}
+
 TEST_F(FrameTest, MinimiseAndClose)
 {
     click(win->tbMin);

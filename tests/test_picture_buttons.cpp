@@ -111,6 +111,18 @@ TEST_F(ButtonTest, TwoQuickClicksAreTwoClicks)
     EXPECT_EQ(clicks, (QStringList{"a", "a", "nf", "nf"}));
 }
 
+TEST_F(ButtonTest, AReleaseWhosePressCameWhileTheWindowWasDisabledIsNoClick)
+{
+    // A player holds the mouse down on Play through a spin and lets go afterwards.
+    form->setEnabled(false);
+    QTest::mousePress(a, Qt::LeftButton, {}, QPoint(50, 16));
+    form->setEnabled(true);
+    QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(50, 16));
+    EXPECT_TRUE(clicks.isEmpty());
+    click(a);
+    EXPECT_EQ(clicks, QStringList{"a"});
+}
+
 TEST_F(ButtonTest, RightClickChangesNothingAndALeftClickStillWorks)
 {
     int downs = 0, ups = 0;

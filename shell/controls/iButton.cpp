@@ -41,6 +41,7 @@ void PictureButton::mousePressEvent(QMouseEvent* e)
     const int button = vbButton(e->button());
     if (button == platform::vbLeftButton) {
         m_pressed = true;
+        m_leftPressSeen = true;
         ShowPicture(m_down);
         if (m_takesFocus)
             setFocus(Qt::MouseFocusReason);
@@ -77,6 +78,11 @@ void PictureButton::mouseMoveEvent(QMouseEvent* e)
 void PictureButton::mouseReleaseEvent(QMouseEvent* e)
 {
     const int button = vbButton(e->button());
+    // A release whose press never reached the button (it came while the window was
+    // disabled) is no click.
+    const bool pressSeen = m_leftPressSeen;
+    if (button == platform::vbLeftButton)
+        m_leftPressSeen = false;
     m_pressed = false;
     if (button == platform::vbLeftButton) {
         ShowPicture(releasedPicture());
@@ -86,7 +92,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* e)
     }
     emit MouseUp(button, vbShift(e->modifiers()), tx(e), ty(e));
     // The surface's click: a left press and release over the control.
-    if (button == platform::vbLeftButton && rect().contains(e->position().toPoint())) {
+    if (button == platform::vbLeftButton && pressSeen && rect().contains(e->position().toPoint())) {
         // The release has already shown the focus picture; a picture that the MouseUp
         // handler put up stays.
         if (m_pressed) {

@@ -45,6 +45,7 @@ protected:
     platform::Picture m_down;
     bool m_pressed = false;
     bool m_clickArmed = false;
+    bool m_leftPressSeen = false;
     bool m_takesFocus;
 };
 
