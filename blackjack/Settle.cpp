@@ -98,9 +98,13 @@ void frmMain::Timer1_Timer()
     ResultStep += 1;
     if (ResultStep > ResultSeq[0])
         ResultStep = 1;
-    DispCaption(ResultSeq[size_t(ResultStep)]);
+    const int16_t step = ResultStep;
+    DispCaption(ResultSeq[size_t(step)]);
     DoEvents();
-    Timer1->setInterval(ResultDelay[size_t(ResultStep)]);
+    // A Deal let in by the message pass may have started the next round's captions; their
+    // first step keeps its own interval.
+    if (ResultStep == step)
+        Timer1->setInterval(ResultDelay[size_t(step)]);
 }
 
 // ---- the bet

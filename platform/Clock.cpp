@@ -109,7 +109,8 @@ void VirtualClock::advance(qint64 ms)
         m_ms = std::max(m_ms, next);
         runDueTimers();
     }
-    m_ms = end;
+    // Pauses slept inside the timers may already have carried time past the end.
+    m_ms = std::max(m_ms, end);
 }
 
 void VirtualClock::setNow(const QDateTime& t) { m_wallOffset = m_start.msecsTo(t) - m_ms; }

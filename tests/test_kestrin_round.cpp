@@ -264,6 +264,27 @@ TEST_F(KestrinRound, OffersAfterTheDeal)
     }
 }
 
+// A Deal clicked just as the caption steps on is handled inside the step's message pass;
+// when that round ends at once, its captions still start from their first step.
+TEST_F(KestrinRound, ADealHandledDuringACaptionStepKeepsTheNewRoundsCaptions)
+{
+    deal(card(10), card(6), card(9), card(8), {card(13)});
+    w->cmdHit_Click();  // bust: captions 5 and 1
+    EXPECT_EQ(captionAfter(1), "iResult(5)");
+    script(card(1), card(13), card(9), card(8));  // the next deal: a player blackjack
+    const QPoint p(w->cmdDeal->width() / 2, w->cmdDeal->height() / 2);
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(w->cmdDeal, new QMouseEvent(type, p, w->cmdDeal->mapToGlobal(p), Qt::LeftButton,
+                                                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                Qt::NoModifier));
+    clock.advance(850);  // the step's message pass deals and settles the blackjack
+    EXPECT_EQ(w->lblMSG->Caption(), "BLACKJACK!  You win!");
+    EXPECT_TRUE(w->Timer1->enabled());
+    EXPECT_EQ(w->Timer1->interval(), 1);
+    EXPECT_EQ(captionAfter(1), "iResult(3)");
+    EXPECT_EQ(captionAfter(850), "iResult(0)");
+}
+
 TEST_F(KestrinRound, BlackjackOnBothSidesPaysTheHalfAndKeepsTheHoleCardDown)
 {
     deal(card(1), card(13), card(1, 1), card(12, 2));
