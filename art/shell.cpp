@@ -1,5 +1,6 @@
 // The shell's pictures: start-window artwork, frame buttons, score digits and program icons.
 #include "Kit.h"
+#include "SlotSymbols.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -168,102 +169,6 @@ void drawDie(QPainter& p, QPointF c, qreal s, qreal angle, int value, QColor bod
     p.restore();
 }
 
-void drawSeven(QPainter& p, QRectF r)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const QFont f = art::font(int(r.height() * 0.95), true, true);
-    QPainterPath path;
-    QFontMetrics fm(f);
-    const qreal x = r.center().x() - fm.horizontalAdvance("7") / 2.0;
-    const qreal y = r.center().y() + fm.capHeight() / 2.0;
-    path.addText(QPointF(x, y), f, "7");
-    p.setPen(QPen(QColor(90, 0, 0), std::max(1.0, r.height() / 14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QLinearGradient g(0, y - fm.capHeight(), 0, y);
-    g.setColorAt(0, QColor(255, 120, 100));
-    g.setColorAt(0.5, QColor(230, 20, 20));
-    g.setColorAt(1, QColor(150, 0, 0));
-    p.setBrush(g);
-    p.drawPath(path);
-    p.restore();
-}
-
-void drawCherries(QPainter& p, QRectF r)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = std::min(r.width(), r.height());
-    const QPointF o = r.center() - QPointF(s / 2, s / 2);
-    auto at = [&](qreal fx, qreal fy) { return o + QPointF(fx * s, fy * s); };
-    // Stems from a shared top with a leaf.
-    p.setPen(QPen(QColor(40, 110, 20), std::max(1.0, s / 14), Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath st1, st2;
-    st1.moveTo(at(0.62, 0.1));
-    st1.quadTo(at(0.35, 0.25), at(0.3, 0.6));
-    st2.moveTo(at(0.62, 0.1));
-    st2.quadTo(at(0.7, 0.35), at(0.72, 0.66));
-    p.drawPath(st1);
-    p.drawPath(st2);
-    QPainterPath leaf;
-    leaf.moveTo(at(0.62, 0.1));
-    leaf.quadTo(at(0.82, -0.02), at(0.95, 0.12));
-    leaf.quadTo(at(0.78, 0.24), at(0.62, 0.1));
-    p.setPen(QPen(QColor(30, 90, 20), std::max(0.6, s / 40)));
-    p.setBrush(QColor(70, 170, 40));
-    p.drawPath(leaf);
-    const QPointF cs[2] = {at(0.3, 0.7), at(0.72, 0.74)};
-    for (const QPointF& c : cs) {
-        const qreal cr = s * 0.21;
-        QRadialGradient g(c + QPointF(-cr * 0.35, -cr * 0.4), cr * 1.3);
-        g.setColorAt(0, QColor(255, 140, 140));
-        g.setColorAt(0.35, QColor(220, 20, 40));
-        g.setColorAt(1, QColor(110, 0, 15));
-        p.setPen(QPen(QColor(90, 0, 10), std::max(0.6, s / 40)));
-        p.setBrush(g);
-        p.drawEllipse(c, cr, cr);
-    }
-    p.restore();
-}
-
-void drawPlum(QPainter& p, QRectF r)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = std::min(r.width(), r.height());
-    const QPointF c = r.center() + QPointF(0, s * 0.06);
-    QRadialGradient g(c + QPointF(-s * 0.15, -s * 0.15), s * 0.5);
-    g.setColorAt(0, QColor(200, 120, 220));
-    g.setColorAt(0.4, QColor(120, 30, 140));
-    g.setColorAt(1, QColor(50, 5, 60));
-    p.setPen(QPen(QColor(40, 0, 50), std::max(0.6, s / 40)));
-    p.setBrush(g);
-    p.drawEllipse(c, s * 0.36, s * 0.4);
-    p.setPen(QPen(QColor(60, 40, 10), std::max(1.0, s / 20), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c + QPointF(0, -s * 0.38), c + QPointF(s * 0.06, -s * 0.48));
-    p.restore();
-}
-
-void drawLemon(QPainter& p, QRectF r)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = std::min(r.width(), r.height());
-    const QPointF c = r.center();
-    QRadialGradient g(c + QPointF(-s * 0.12, -s * 0.15), s * 0.5);
-    g.setColorAt(0, QColor(255, 255, 190));
-    g.setColorAt(0.5, QColor(250, 220, 30));
-    g.setColorAt(1, QColor(190, 150, 0));
-    p.setPen(QPen(QColor(130, 100, 0), std::max(0.6, s / 40)));
-    p.setBrush(g);
-    QPainterPath lemon;
-    lemon.moveTo(c + QPointF(-s * 0.46, 0));
-    lemon.cubicTo(c + QPointF(-s * 0.35, -s * 0.38), c + QPointF(s * 0.35, -s * 0.38), c + QPointF(s * 0.46, 0));
-    lemon.cubicTo(c + QPointF(s * 0.35, s * 0.38), c + QPointF(-s * 0.35, s * 0.38), c + QPointF(-s * 0.46, 0));
-    p.drawPath(lemon);
-    p.restore();
-}
-
 // ---- the start window's artwork ----
 
 QImage splash(const QString& title, const QString& kind, const std::function<void(QPainter&, QRect)>& art)
@@ -413,16 +318,16 @@ void reelwickArt(QPainter& p, QRect r)
         const int above = i % 3, below = (i + 1) % 3;
         auto symbol = [&](int which, QRectF at) {
             if (which == 0)
-                drawCherries(p, at);
+                art::paintCherries(p, at);
             else if (which == 1)
-                drawPlum(p, at);
+                art::paintPlum(p, at);
             else
-                drawLemon(p, at);
+                art::paintLemon(p, at);
         };
         symbol(above, cell.translated(0, -40));
         symbol(below, cell.translated(0, 40));
         p.restore();
-        drawSeven(p, reel.adjusted(8, 14, -8, -14));
+        art::paintSeven(p, reel.adjusted(8, 14, -8, -14));
         // Curvature shading of the drum.
         QLinearGradient shade(0, reel.top(), 0, reel.bottom());
         shade.setColorAt(0, QColor(0, 0, 0, 150));
@@ -434,8 +339,8 @@ void reelwickArt(QPainter& p, QRect r)
     // Pay line.
     p.setPen(QPen(QColor(230, 30, 30, 200), 2));
     p.drawLine(QPointF(66, 74), QPointF(278, 74));
-    drawCherries(p, QRectF(22, 90, 40, 40));
-    drawPlum(p, QRectF(288, 92, 38, 38));
+    art::paintCherries(p, QRectF(22, 90, 40, 40));
+    art::paintPlum(p, QRectF(288, 92, 38, 38));
 }
 
 // ---- icons ----
@@ -516,10 +421,10 @@ QImage reelwickIcon(int s)
     QImage img = iconCanvas(s);
     QPainter p(&img);
     if (s >= 32) {
-        drawSeven(p, QRectF(s * 0.35, s * 0.0, s * 0.65, s * 0.75));
-        drawCherries(p, QRectF(0, s * 0.3, s * 0.7, s * 0.7));
+        art::paintSeven(p, QRectF(s * 0.35, s * 0.0, s * 0.65, s * 0.75));
+        art::paintCherries(p, QRectF(0, s * 0.3, s * 0.7, s * 0.7));
     } else {
-        drawCherries(p, QRectF(0, 0, s, s));
+        art::paintCherries(p, QRectF(0, 0, s, s));
     }
     return img;
 }
