@@ -242,12 +242,8 @@ void frmMain::Form_Unload(int&)
     shell::ReleaseAppMutex(shell::AppMutex);
     SavePlayerScore();
     WriteChangedSettings();
-    shell::UnhookAppFocus();
     MyCards.Unload();
-    for (platform::Form* f : platform::Form::Forms())
-        if (f != this)
-            f->Unload();
-    HelpQuit();
+    shell::CloseGameWindow(*this);
 }
 
 void frmMain::SavePlayerScore() { shell::SavePlayerScore(Score, StartScore, Bet); }

@@ -546,11 +546,7 @@ void frmMain::Form_Unload(int&)
     if (AutoRollOn != AutoRollAtLoad)
         shell::WriteIni(shell::IniPath, shell::PlayerSection, QStringLiteral("AutoRoll"),
                         shell::BoolText(cAuto->Value() != 0));
-    shell::UnhookAppFocus();
-    for (platform::Form* f : platform::Form::Forms())
-        if (f != this)
-            f->Unload();
-    HelpQuit();
+    shell::CloseGameWindow(*this);
 }
 
 } // namespace tumbra

@@ -27,14 +27,19 @@ void FinishGameLoad(GameWindow& w, const QDateTime& loadStart)
     w.Show();
 }
 
-void ReleaseGameWindow(GameWindow& w)
+void CloseGameWindow(GameWindow& w)
 {
-    ReleaseAppMutex(AppMutex);
     UnhookAppFocus();
     for (platform::Form* f : platform::Form::Forms())
         if (f != &w)
             f->Unload();
     platform::WinHelp(&w, w.helpPath(), platform::HELP_QUIT, 0);
+}
+
+void ReleaseGameWindow(GameWindow& w)
+{
+    ReleaseAppMutex(AppMutex);
+    CloseGameWindow(w);
 }
 
 } // namespace shell

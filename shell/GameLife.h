@@ -12,8 +12,9 @@ QDateTime BeginGameLoad(GameWindow& w);
 // End of the load: waits until 2 whole seconds have passed since loadStart, unloads the
 // start window and shows the game window.
 void FinishGameLoad(GameWindow& w, const QDateTime& loadStart);
-// Unload: releases the single-instance guard, unhooks, closes the help viewer and
-// unloads every other window.
+// The unload's last steps: unhooks, unloads every other window and closes the help viewer.
+void CloseGameWindow(GameWindow& w);
+// A bare unload: releases the single-instance guard, then CloseGameWindow.
 void ReleaseGameWindow(GameWindow& w);
 
 } // namespace shell

@@ -227,11 +227,7 @@ void frmMain::Form_Unload(int&)
     tumbra::SavePlayerScore(Score, Bet);
     if (SoundOn != SoundOnAtLoad)
         shell::WriteIni(shell::IniPath, shell::PlayerSection, "Audio", shell::BoolText(SoundOn));
-    ChromeUnload();
-    for (platform::Form* f : platform::Form::Forms())
-        if (f != this)
-            f->Unload();
-    HelpQuit();
+    shell::CloseGameWindow(*this);
 }
 
 } // namespace reelwick
