@@ -481,6 +481,9 @@ TIVONA_ART_AREA(registerCardPictures)
 {
     for (int i = 0; i < 52; ++i)
         art::add(QStringLiteral("cards/face_%1").arg(i), [i] { return art::cardFace(i); });
+    // The faces of held cards: the white paper turned cyan.
+    for (int i = 0; i < 52; ++i)
+        art::add(QStringLiteral("cards/hilite_%1").arg(i), [i] { return art::cardFace(i, QColor(0, 255, 255)); });
     art::add("cards/back_0", [] { return art::cardBack(0); });
     art::add("cards/back_1", [] { return art::cardBack(1); });
     // Shows nothing: every pixel is the mask colour.

@@ -93,7 +93,8 @@ void frmMain::Form_Load()
     ChromeLoad();
     lblPayout->setCaption(QString());
 
-    MyCards.Load();
+    // Kestrin's picture set: faces, the two backs and the blank that clears a place.
+    MyCards.Load({.hiLite = false, .blank = true});
 
     // The split hands' further cards stand level with the first card of their hand.
     for (int i = 0; i < 5; ++i) {

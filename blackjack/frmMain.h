@@ -1,8 +1,9 @@
 #pragma once
 // Kestrin's game window.
 #include "BjMod.h"
-#include "MyCards.h"
 #include "Rules.h"
+
+#include "cardgames/MyCards.h"
 
 #include "platform/Clock.h"
 #include "shell/GameWindow.h"
@@ -11,6 +12,8 @@
 #include <array>
 
 namespace kestrin {
+
+using cardgames::MyCards;
 
 class frmMain : public shell::GameWindow {
     Q_OBJECT

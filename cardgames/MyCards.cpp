@@ -1,16 +1,21 @@
 #include "MyCards.h"
 
-namespace kestrin {
+namespace cardgames {
 
 using platform::Picture;
 
-void MyCardsForm::Load()
+void MyCardsForm::Load(CardPictureSet set)
 {
-    for (int i = 0; i < 52; ++i)
+    m_set = set;
+    for (int i = 0; i < 52; ++i) {
         m_face[size_t(i)] = Picture::load(QStringLiteral("cards/face_%1").arg(i), QStringLiteral("Face(%1)").arg(i));
+        m_hiLite[size_t(i)] = set.hiLite
+            ? Picture::load(QStringLiteral("cards/hilite_%1").arg(i), QStringLiteral("HiLite(%1)").arg(i))
+            : Picture();
+    }
     for (int d = 0; d < 2; ++d)
         m_back[size_t(d)] = Picture::load(QStringLiteral("cards/back_%1").arg(d), QStringLiteral("CardBack(%1)").arg(d));
-    m_blank = Picture(QImage(), QStringLiteral("BlankBack"));
+    m_blank = set.blank ? Picture(QImage(), QStringLiteral("BlankBack")) : Picture();
     m_none = Picture(QImage(), QStringLiteral("CardBack(99)"));
     m_loaded = true;
 }
@@ -18,6 +23,7 @@ void MyCardsForm::Load()
 void MyCardsForm::Unload()
 {
     m_face = {};
+    m_hiLite = {};
     m_back = {};
     m_blank = {};
     m_loaded = false;
@@ -26,13 +32,19 @@ void MyCardsForm::Unload()
 void MyCardsForm::ensureLoaded()
 {
     if (!m_loaded)
-        Load();
+        Load(m_set);
 }
 
 const Picture& MyCardsForm::Face(int i)
 {
     ensureLoaded();
     return m_face.at(size_t(i));
+}
+
+const Picture& MyCardsForm::HiLite(int i)
+{
+    ensureLoaded();
+    return m_hiLite.at(size_t(i));
 }
 
 const Picture& MyCardsForm::CardBack(int i)
@@ -47,4 +59,4 @@ const Picture& MyCardsForm::BlankBack()
     return m_blank;
 }
 
-} // namespace kestrin
+} // namespace cardgames
