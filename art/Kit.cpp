@@ -533,7 +533,39 @@ QRect feltRect(int w, int h, int tabHeight)
     return QRect(rim, tabHeight + 11, w - 2 * rim, h - tabHeight - 11 - rim);
 }
 
-QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, QColor tabColor,
+void drawTabBead(QPainter& p, TitleTab tab)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 25, 5, 160), 3));
+    p.drawPolyline(QPolygonF({QPointF(0, tab.height + 1.0), QPointF(tab.bottom + 1.0, tab.height + 1.0),
+                              QPointF(tab.top + 1.0, -1)}));
+    p.setPen(QPen(QColor(235, 195, 100), 1.2));
+    p.drawPolyline(QPolygonF({QPointF(0, tab.height + 0.8), QPointF(tab.bottom + 0.8, tab.height + 0.8),
+                              QPointF(tab.top + 0.8, -1)}));
+    p.restore();
+}
+
+void cutTitleTab(QImage& back, TitleTab tab, QColor mask)
+{
+    if (back.format() != QImage::Format_RGB32)
+        back = back.convertToFormat(QImage::Format_RGB32);
+    const QRgb m = mask.rgb();
+    for (int y = 0; y < back.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(back.scanLine(y));
+        for (int x = 0; x < back.width(); ++x)
+            line[x] = avoidMask(line[x], m);
+    }
+    for (int y = 0; y < std::min(tab.height, back.height()); ++y) {
+        const double f = tab.height > 1 ? double(y) / (tab.height - 1) : 0.0;
+        const int tw = std::clamp(int(std::lround(tab.top + (tab.bottom - tab.top) * f)), 0, back.width());
+        QRgb* line = reinterpret_cast<QRgb*>(back.scanLine(y));
+        std::fill(line, line + tw, m);
+    }
+}
+
+QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, QColor mask,
                        const std::function<void(QPainter&)>& drawTable, int cornerRadius)
 {
     QImage img(w, h, QImage::Format_RGB32);
@@ -594,13 +626,7 @@ QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, Q
         p.setPen(QPen(QColor(60, 30, 5, 200), 1));
         p.drawPath(roundedPath(QRectF(felt).adjusted(-2.5, -2.5, 2.5, 2.5), 12.5));
 
-        // A gold bead following the caption tab's lower and slanted edges.
-        p.setPen(QPen(QColor(60, 25, 5, 160), 3));
-        p.drawPolyline(QPolygonF({QPointF(0, tabHeight + 1.0), QPointF(tabBottom + 1.0, tabHeight + 1.0),
-                                  QPointF(tabTop + 1.0, -1)}));
-        p.setPen(QPen(QColor(235, 195, 100), 1.2));
-        p.drawPolyline(QPolygonF({QPointF(0, tabHeight + 0.8), QPointF(tabBottom + 0.8, tabHeight + 0.8),
-                                  QPointF(tabTop + 0.8, -1)}));
+        drawTabBead(p, {tabTop, tabBottom, tabHeight});
 
         p.setRenderHint(QPainter::Antialiasing, false);
         if (drawTable) {
@@ -609,20 +635,8 @@ QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, Q
             p.restore();
         }
     }
-    // Nothing drawn may turn transparent by chance.
-    const QRgb m = tabColor.rgb();
-    for (int y = 0; y < h; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = avoidMask(line[x], m);
-    }
-    // The tab, row by row from tabTop wide down to tabBottom, exactly in the mask colour.
-    for (int y = 0; y < std::min(tabHeight, h); ++y) {
-        const double f = tabHeight > 1 ? double(y) / (tabHeight - 1) : 0.0;
-        const int tw = std::clamp(int(std::lround(tabTop + (tabBottom - tabTop) * f)), 0, w);
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        std::fill(line, line + tw, m);
-    }
+    cutTitleTab(img, {tabTop, tabBottom, tabHeight}, mask);
+    const QRgb m = mask.rgb();
     const int cr = std::clamp(cornerRadius, 0, std::min(w, h) / 2);
     for (int y = 0; y < cr; ++y) {
         for (int x = 0; x < cr; ++x) {

@@ -29,13 +29,38 @@ void drawDotMatrix(QPainter& p, QRect r, const QString& text);
 // Seven-segment LED digit; digit 0-9, -1 is a minus, anything else blank.
 QImage ledDigit(int w, int h, int digit, QColor lit = QColor(255, 48, 32));
 
+// ---- the title strip of a framed window
+
+// The mask colour of every framed window's background picture (&H00FF0000); the profile
+// window's is its own (&H00FF0800).
+inline QColor backMask() { return vb(0x00FF0000); }
+
+// The caption tab: a band along the picture's top edge from the left end, `top` pixels wide in
+// its first row and `bottom` in its last of `height` rows, its right end slanted between them.
+struct TitleTab {
+    int top;
+    int bottom;
+    int height;
+};
+
+// Gold bead following the tab's lower and slanted edges, drawn on the opaque side of them.
+void drawTabBead(QPainter& p, TitleTab tab);
+
+// Cuts the title strip into a finished background: any pixel that came out in the mask colour
+// by chance is nudged off it, then the tab is filled with exactly the mask colour, so the tab
+// and nothing else shows the window's caption colour and lets presses through to the window.
+// Every framed window's background (game windows and dialogs) gets its strip this way. Exactly
+// the mask colour, never a near one: a colour that only meets the mask once a 16-bit screen
+// has dropped its low bits stays an opaque band on every deeper screen.
+void cutTitleTab(QImage& back, TitleTab tab, QColor mask = backMask());
+
 // A game window's background: dark wood rim with a gold bead around green felt, the caption
 // tab along the top edge from the left end (tabTop wide at the top, tabBottom at its bottom
-// edge, slanted right end) filled exactly with tabColor, the three other outer corners
-// rounded off (cornerRadius, 0 for square) in tabColor too. drawTable paints the game's
-// markings over the whole picture, antialiasing off until it turns it on (feltRect() tells
-// where the felt lies); nothing it draws comes out in tabColor.
-QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, QColor tabColor,
+// edge, slanted right end) cut in by cutTitleTab, the three other outer corners rounded off
+// (cornerRadius, 0 for square) in the mask colour too. drawTable paints the game's markings
+// over the whole picture, antialiasing off until it turns it on (feltRect() tells where the
+// felt lies); nothing it draws comes out in the mask colour.
+QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, QColor mask,
                        const std::function<void(QPainter&)>& drawTable, int cornerRadius = 6);
 // The felt area tableBackground leaves inside its rim.
 QRect feltRect(int w, int h, int tabHeight);

@@ -5,8 +5,6 @@
 
 namespace {
 
-const QColor kBackMask = art::vb(0x00FF0000);
-
 // Where the five cards of the hand lie on the table (classic 71 x 96 cards).
 constexpr int kCardW = 71, kCardH = 96, kCardGap = 17, kCardTop = 168;
 
@@ -69,5 +67,5 @@ void drawTable(QPainter& p)
 
 TIVONA_ART_AREA(registerDrawtonPictures)
 {
-    art::add("drawton/back", [] { return art::tableBackground(511, 410, 390, 360, 19, kBackMask, drawTable); });
+    art::add("drawton/back", [] { return art::tableBackground(511, 410, 390, 360, 19, art::backMask(), drawTable); });
 }

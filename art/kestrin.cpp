@@ -10,7 +10,6 @@
 
 namespace {
 
-const QColor kBackMask = art::vb(0x00FF0000);
 const QColor kButtonMask = art::vb(0x00FFFF00);
 const QColor kTagMask = art::vb(0x00048204);
 
@@ -322,7 +321,7 @@ QImage resultCaption(const QString& text)
 TIVONA_ART_AREA(registerKestrinPictures)
 {
     // The tab of the title strip: 448 wide at the top, 418 at the bottom, 19 high.
-    art::add("kestrin/back", [] { return art::tableBackground(W, H, 448, 418, kTabH, kBackMask, drawTable); });
+    art::add("kestrin/back", [] { return art::tableBackground(W, H, 448, 418, kTabH, art::backMask(), drawTable); });
 
     addButton("kestrin/deal", 129, 40, "Deal", QColor(232, 170, 28));
     addButton("kestrin/hit", 90, 34, "Hit", QColor(30, 150, 66));

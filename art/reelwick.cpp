@@ -11,10 +11,8 @@
 namespace {
 
 constexpr int kW = 440, kH = 350;
-// The title strip: the tab along the top edge, in the near colour of the mask.
-const QColor kTabColor(4, 2, 252);
-const QColor kBackMask = art::vb(0x00FF0000);
-constexpr int kTabHeight = 19, kTabTop = 321, kTabBottom = 291;
+// The title strip: 321 pixels wide at the top, 291 at the bottom, 19 high.
+constexpr art::TitleTab kTab{321, 291, 19};
 const QColor kButtonMask = art::vb(0x00FFFF00);
 
 // Where the window puts its pictures (pixels inside the background).
@@ -372,29 +370,9 @@ QImage background()
     {
         QPainter p(&img);
         drawCabinet(p);
-        // Gold bead along the tab's lower and slanted edges.
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(60, 25, 5, 180), 3));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygonF({QPointF(0, kTabHeight + 1.0), QPointF(kTabBottom + 1.0, kTabHeight + 1.0),
-                                  QPointF(kTabTop + 1.0, -1)}));
-        p.setPen(QPen(QColor(235, 195, 100), 1.2));
-        p.drawPolyline(QPolygonF({QPointF(0, kTabHeight + 0.8), QPointF(kTabBottom + 0.8, kTabHeight + 0.8),
-                                  QPointF(kTabTop + 0.8, -1)}));
+        art::drawTabBead(p, kTab);
     }
-    // Nothing drawn may come out in the tab colour or the mask colour by chance.
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const QRgb c = img.pixel(x, y) & 0xFFFFFF;
-            if (c == (kTabColor.rgb() & 0xFFFFFF) || c == (kBackMask.rgb() & 0xFFFFFF))
-                img.setPixel(x, y, qRgb(qRed(c), qGreen(c), qBlue(c) - 1));
-        }
-    // The tab, exactly: rows 0 .. kTabHeight - 1, its right end slanting from kTabTop to kTabBottom.
-    for (int y = 0; y < kTabHeight; ++y) {
-        const double right = kTabTop - (kTabTop - kTabBottom) * (y + 0.5) / kTabHeight;
-        for (int x = 0; x < kW && x + 0.5 < right; ++x)
-            img.setPixel(x, y, kTabColor.rgb());
-    }
+    art::cutTitleTab(img, kTab);
     return img;
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-const QColor kBackMask = art::vb(0x00FF0000);
 const QColor kCyan = art::vb(0x00FFFF00);
 // The table's transparent pictures (point frame, total digits, result pictures).
 const QColor kMagenta = art::vb(0x00FF00FF);
@@ -457,7 +456,7 @@ void drawTable(QPainter& p)
 
 TIVONA_ART_AREA(registerTumbraPictures)
 {
-    art::add("tumbra/back", [] { return art::tableBackground(511, 380, 390, 360, 19, kBackMask, drawTable); });
+    art::add("tumbra/back", [] { return art::tableBackground(511, 380, 390, 360, 19, art::backMask(), drawTable); });
 
     const char* suffix[3] = {"", "_down", "_focus"};
     for (int s = 0; s < 3; ++s) {
