@@ -81,18 +81,9 @@ GameWindow::GameWindow(const FrameLayout& layout) : platform::Form(platform::vbP
     placeOnWindow(tbPlayer, layout.tbPlayer);
     tbPlayer->setAutoSize(true);
 
-    auto titleButton = [&](const QString& name, const QString& pic, uint32_t mask, QPoint at, const QString& tip) {
-        auto* b = new iButtonNF(FormBack, name);
-        b->setMaskColor(mask);
-        b->setPictureDown(Picture::load("shell/" + pic + "_down"));
-        b->setPicture(Picture::load("shell/" + pic));
-        platform::vbMove(b, at.x(), at.y());
-        b->setToolTip(tip);
-        return b;
-    };
-    tbClose = titleButton("tbClose", "tbclose", 0x000402FC, layout.tbClose, "Close");
-    tbMin = titleButton("tbMin", "tbmin", 0x000402FC, layout.tbMin, "Minimize");
-    tbHelp = titleButton("tbHelp", "tbhelp", 0x00FFFF00, layout.tbHelp, "Help");
+    tbClose = TitleButton(FormBack, "tbClose", "tbclose", 0x000402FC, layout.tbClose, "Close");
+    tbMin = TitleButton(FormBack, "tbMin", "tbmin", 0x000402FC, layout.tbMin, "Minimize");
+    tbHelp = TitleButton(FormBack, "tbHelp", "tbhelp", 0x00FFFF00, layout.tbHelp, "Help");
 
     cmdExit = new iButton(FormBack, "cmdExit");
     cmdExit->setMaskColor(0x00FFFF00);
@@ -228,14 +219,7 @@ void GameWindow::setActiveColors(bool active)
 
 void GameWindow::ShowFormModal(std::unique_ptr<platform::Form>& frm)
 {
-    UnhookAppFocus();
-    setActiveColors(false);
-    Refresh();
-    frm->ShowModal(this);
-    frm.reset();
-    HookHwnd = this;
-    HookAppFocus();
-    setActiveColors(true);
+    ShowModalChild(*this, frm, [this](bool active) { setActiveColors(active); });
 }
 
 } // namespace shell

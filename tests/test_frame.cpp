@@ -7,6 +7,7 @@
 #include "platform/Help.h"
 #include "shell/AppFocusHook.h"
 #include "shell/Chrome.h"
+#include "shell/DialogWindow.h"
 #include "shell/GameInfo.h"
 
 #include <QTimer>
@@ -15,40 +16,35 @@ namespace {
 
 using platform::Form;
 
-// A small framed dialog, built like the card games' dialogs.
-class TestDialog : public Form {
+// A small child window on the shared dialog frame, with a strip in the mask colour.
+class TestDialog : public shell::DialogWindow {
 public:
-    TestDialog()
+    explicit TestDialog(shell::GameWindow& game, bool help = true)
+        : DialogWindow(game, {"Dialog", {}, {200, 100}, {2700, 120}, help ? std::optional<QPoint>(QPoint(2300, 120)) : std::nullopt,
+                              "Drawton.hlp", 2})
     {
-        FormBack = new shell::ImgTrans(client(), "FormBack");
-        FormBack->setMaskColor(0x00FF0000);
-        platform::vbMove(FormBack, 5, 5);
         QImage img(200, 100, QImage::Format_RGB32);
         img.fill(QColor(200, 200, 200));
         for (int y = 0; y < 19; ++y)
             for (int x = 0; x < 120; ++x)
                 img.setPixel(x, y, qRgb(0, 0, 255));
         FormBack->setPicture(platform::Picture(img, "dialog"));
-        caption = new platform::Label(client(), "FormCaption");
-        caption->setCaption("Dialog");
-        KeyPreview = true;
     }
-    shell::ImgTrans* FormBack;
-    platform::Label* caption;
     std::function<void()> whileOpen;
+    bool hookedBeforeFigures = false;
 
 protected:
     void Form_Load() override
     {
-        shell::ChromeLoad(*this, *FormBack);
+        LoadFrame();
+        hookedBeforeFigures = shell::HookHwnd == this;
+        HookFocus();
         if (whileOpen)
             QTimer::singleShot(0, this, [this] {
                 whileOpen();
                 Unload();
             });
     }
-    void Form_Unload(int&) override { shell::ChromeUnload(*this); }
-    void Form_Paint() override { shell::ChromePaint(*this); }
 };
 
 class FrameTest : public GameFixture {
@@ -170,7 +166,7 @@ TEST_F(FrameTest, ActivationRecoloursTheStripAndIsPassedOn)
 TEST_F(FrameTest, ModalChildMovesTheHookAndBackAndRestoresActiveColours)
 {
     bool checked = false;
-    std::unique_ptr<Form> dlg(new TestDialog);
+    std::unique_ptr<Form> dlg(new TestDialog(*win));
     auto* d = static_cast<TestDialog*>(dlg.get());
     d->whileOpen = [&] {
         checked = true;
@@ -182,7 +178,7 @@ TEST_F(FrameTest, ModalChildMovesTheHookAndBackAndRestoresActiveColours)
         EXPECT_EQ(win->BackColor(), platform::vbInactiveTitle);
         d->SendMessage(platform::WM_ACTIVATEAPP, 0, 0);
         EXPECT_EQ(d->BackColor(), platform::vbInactiveTitle);
-        EXPECT_EQ(d->caption->ForeColor(), platform::vbInactiveTitleBarText);
+        EXPECT_EQ(d->FormCaption->ForeColor(), platform::vbInactiveTitleBarText);
     };
     // Program inactive when the child closes: the active colours come back all the same.
     win->ShowFormModal(dlg);
@@ -196,7 +192,7 @@ TEST_F(FrameTest, ModalChildMovesTheHookAndBackAndRestoresActiveColours)
 
 TEST_F(FrameTest, DialogsAreOutlinedInWhiteAlongTheirRegionGameWindowsAreNot)
 {
-    TestDialog d;
+    TestDialog d(*win);
     d.Load();
     d.show();
     const QImage img = d.grab().toImage();
@@ -226,7 +222,7 @@ TEST_F(FrameTest, AHundredModalChildrenLeaveNothingBehind)
 {
     const int before = QApplication::topLevelWidgets().size();
     for (int i = 0; i < 100; ++i) {
-        std::unique_ptr<Form> dlg(new TestDialog);
+        std::unique_ptr<Form> dlg(new TestDialog(*win));
         static_cast<TestDialog*>(dlg.get())->whileOpen = [] {};
         win->ShowFormModal(dlg);
     }
@@ -234,6 +230,109 @@ TEST_F(FrameTest, AHundredModalChildrenLeaveNothingBehind)
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
     EXPECT_EQ(Form::Forms().size(), 1);
     EXPECT_EQ(shell::HookHwnd, win);
+}
+
+TEST_F(FrameTest, DialogTakesTheGameIconsAndFramesItselfBeforeTheHook)
+{
+    TestDialog d(*win);
+    d.Load();
+    EXPECT_FALSE(d.hookedBeforeFigures);
+    EXPECT_EQ(shell::HookHwnd, &d);
+    EXPECT_EQ(d.tBarIcon->picture().name(), win->tBarIcon->picture().name());
+    EXPECT_FALSE(d.tBarIcon->picture().isEmpty());
+    EXPECT_EQ(d.windowIcon().cacheKey(), win->windowIcon().cacheKey());
+    EXPECT_EQ(d.size(), QSize(200 + 12, 100 + 12));
+    EXPECT_EQ(d.region().boundingRect(), QRect(0, 0, 212, 112));
+    EXPECT_TRUE(d.KeyPreview);
+    EXPECT_EQ(d.tBarIcon->pos(), QPoint(7, 4));
+    EXPECT_EQ(d.FormCaption->pos(), QPoint(32, 4));
+    EXPECT_EQ(d.FormCaption->Caption(), "Dialog");
+    EXPECT_EQ(d.tbClose->pos(), QPoint(180, 8));
+    EXPECT_EQ(d.tbClose->toolTip(), "Close");
+    ASSERT_NE(d.tbHelp, nullptr);
+    EXPECT_EQ(d.tbHelp->toolTip(), "Help");
+    EXPECT_EQ(TestDialog(*win, false).tbHelp, nullptr);
+    d.Unload();
+    EXPECT_EQ(shell::HookHwnd, &d) << "the unload only unhooks";
+}
+
+TEST_F(FrameTest, DialogStripDragsWithTheLeftButtonAndItsIconOpensTheSystemMenu)
+{
+    TestDialog d(*win);
+    d.Load();
+    d.show();
+    std::vector<unsigned> seen;
+    auto inner = d.windowProc();
+    d.setWindowProc([&](Form* f, unsigned msg, uintptr_t w, intptr_t l) {
+        seen.push_back(msg);
+        return inner(f, msg, w, l);
+    });
+    QTest::mouseClick(d.FormCaption, Qt::RightButton, {}, QPoint(2, 2));
+    QTest::mousePress(d.FormCaption, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(d.FormCaption, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mousePress(d.client(), Qt::LeftButton, {}, QPoint(60, 10));
+    QTest::mouseRelease(d.client(), Qt::LeftButton, {}, QPoint(60, 10));
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), platform::WM_NCLBUTTONDOWN), 2);
+
+    // The system menu opens for the right button only; it is closed as soon as it shows.
+    int menus = 0;
+    auto closeMenuSoon = [&] {
+        QTimer::singleShot(0, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                ++menus;
+                popup->close();
+            }
+        });
+    };
+    closeMenuSoon();
+    QTest::mouseClick(d.tBarIcon, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menus, 0);
+    closeMenuSoon();
+    QTest::mouseClick(d.tBarIcon, Qt::RightButton);
+    EXPECT_EQ(menus, 1);
+}
+
+TEST_F(FrameTest, DialogHelpOpensItsContextAndCloseUnloadsIt)
+{
+    TestDialog d(*win);
+    d.Load();
+    d.show();
+    click(d.tbHelp);
+    const auto h = platform::helpState();
+    EXPECT_TRUE(h.file.endsWith("/Drawton.hlp"));
+    EXPECT_EQ(h.anchor, "context-2");
+    click(d.tbClose);
+    EXPECT_FALSE(d.isLoaded());
+}
+
+TEST_F(FrameTest, DialogsOwnModalChildRecoloursOnlyItsStripAndNestsTheHook)
+{
+    bool checked = false;
+    std::unique_ptr<Form> outer(new TestDialog(*win));
+    auto* o = static_cast<TestDialog*>(outer.get());
+    o->whileOpen = [&] {
+        std::unique_ptr<Form> inner(new TestDialog(*win));
+        auto* i = static_cast<TestDialog*>(inner.get());
+        i->whileOpen = [&] {
+            checked = true;
+            EXPECT_EQ(shell::HookHwnd, i);
+            EXPECT_EQ(o->BackColor(), platform::vbInactiveTitle);
+            EXPECT_EQ(o->FormCaption->ForeColor(), platform::vbInactiveTitleBarText);
+            EXPECT_EQ(win->BackColor(), platform::vbInactiveTitle);
+        };
+        o->ShowFormModal(inner);
+        EXPECT_EQ(inner, nullptr);
+        EXPECT_EQ(shell::HookHwnd, o);
+        EXPECT_EQ(o->BackColor(), platform::vbActiveTitle);
+        EXPECT_EQ(o->FormCaption->ForeColor(), platform::vbTitleBarText);
+        EXPECT_EQ(win->BackColor(), platform::vbInactiveTitle) << "the game window waits for its own child";
+        EXPECT_EQ(win->tbPlayer->ForeColor(), platform::vbInactiveTitleBarText);
+    };
+    win->ShowFormModal(outer);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(shell::HookHwnd, win);
+    EXPECT_EQ(win->BackColor(), platform::vbActiveTitle);
 }
 
 TEST_F(FrameTest, NumberizeShowsUpToSixDigitsRightAligned)

@@ -547,6 +547,31 @@ TEST_F(Tumbra, AutoRollSwitchShowsOnlyInThePointPhaseAndTogglesThroughItsHiddenB
     EXPECT_EQ(w->cAuto->Value(), 1);
 }
 
+TEST_F(Tumbra, AnotherProgramActivatedAndLeftAgainKeepsTheSwitchCaptionAsItWas)
+{
+    load();
+    roll(2, 3);
+    click(w->lblAuto);
+    ASSERT_EQ(QApplication::focusWidget(), w->cAuto);
+    ASSERT_EQ(w->lblAuto->ForeColor(), 0x7DC9u);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::setActiveWindow(&other);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->lblAuto->ForeColor(), 0x7DC9u);
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->cAuto);
+    EXPECT_EQ(w->lblAuto->ForeColor(), 0x7DC9u);
+
+    // The focus moving on inside the window still turns it navy.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(w->lblAuto->ForeColor(), 0x800000u);
+}
+
 TEST_F(Tumbra, FocusOrderRunsRollBetButtonsExitSwitchSound)
 {
     load();
