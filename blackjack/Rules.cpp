@@ -1,13 +1,9 @@
 #include "Rules.h"
 
-#include "platform/Random.h"
-
 #include <QStringList>
 #include <cmath>
 
 namespace kestrin {
-
-int CardRank(int n) { return (n - 1) % 13 + 1; }
 
 int CardValue(int n)
 {
@@ -25,16 +21,6 @@ void FillCardTable(CardTableArray& table)
             table[size_t(suit * 13 + r + 1)][1] = kSuit[r][0];
             table[size_t(suit * 13 + r + 1)][2] = kSuit[r][1];
         }
-}
-
-int DrawFromDeck(DeckArray& used)
-{
-    int n;
-    do
-        n = int(platform::random().Rnd() * 52) + 1;
-    while (used[size_t(n)] != 0);
-    used[size_t(n)] = int16_t(n);
-    return n;
 }
 
 int HandTotal(std::span<const int16_t> values)

@@ -2,6 +2,8 @@
 // Kestrin's rules without a window: cards and their values, the hand total, what the
 // player is offered, when the dealer draws, the pauses, and how every ending of a round
 // is reported, counted and paid.
+#include "cardgames/Deck.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -10,18 +12,16 @@
 
 namespace kestrin {
 
-// Card n (1 to 52): spades 1-13, diamonds 14-26, clubs 27-39, hearts 40-52, ace to king.
-int CardRank(int n);   // 1 ace .. 13 king
+// Card n (1 to 52) and the deck: shared with Drawton.
+using cardgames::CardRank;  // 1 ace .. 13 king
 int CardValue(int n);  // ace 11, two to ten their face value, jack, queen and king 10
 
 // Row n: column 1 the rank, column 2 the blackjack value; row 0 and column 0 stay 0.
-using CardTableArray = std::array<std::array<int16_t, 3>, 53>;
+using cardgames::CardTableArray;
 void FillCardTable(CardTableArray& table);
 
-// Element n is n once card n is out in this round, 0 while it is in the deck.
-using DeckArray = std::array<int16_t, 53>;
-// Draws a card that is not yet out from the program's random source and marks it out.
-int DrawFromDeck(DeckArray& used);
+using cardgames::DeckArray;
+using cardgames::DrawFromDeck;
 
 // Best total: aces count 11, and one ace after another counts 1 while the sum is above 21.
 int HandTotal(std::span<const int16_t> values);

@@ -5,9 +5,7 @@
 #include "shell/AppFocusHook.h"
 #include "shell/GameLife.h"
 #include "shell/Globals.h"
-#include "shell/OptionText.h"
 #include "shell/ProfileKeys.h"
-#include "shell/iniFileModule.h"
 #include "shell/modMutex.h"
 
 #include "platform/Clock.h"
@@ -112,15 +110,8 @@ void frmMain::Form_Load()
     platform::DoEvents();
 
     // Options, their load copies, and the back design.
-    ReadSettings();
-    SoundOnAtLoad = SoundOn;
-    CardSpeedAtLoad = CardSpeed;
-    CardBackAtLoad = CardBack;
-    PlayerFirstAtLoad = PlayerFirst;
-    ShowCardSumsAtLoad = ShowCardSums;
-    StatsOnExitAtLoad = StatsOnExit;
-    FlipAtLoad = Flip;
-    CoinPayoffAtLoad = CoinPayoff;
+    Settings.Read();
+    Settings.TakeLoadCopies();
     if (CardBack != 1)
         CardBack = 0;
 
@@ -139,21 +130,19 @@ void frmMain::Form_Load()
     shell::FinishGameLoad(*this, loadStart);
 }
 
-void frmMain::ReadSettings()
+// The settings keys in the order they are read and written back.
+std::vector<cardgames::OptionKey> frmMain::OptionKeys()
 {
-    using shell::ConvertBool;
-    using shell::ConvertInt16;
-    using shell::IniPath;
-    using shell::ReadIni;
-    const QString& section = shell::PlayerSection;
-    ConvertBool(ReadIni(IniPath, section, QStringLiteral("Audio"), QStringLiteral("True")), SoundOn);
-    ConvertInt16(ReadIni(IniPath, section, QStringLiteral("CardSpeed"), QStringLiteral("1")), CardSpeed);
-    ConvertInt16(ReadIni(IniPath, section, QStringLiteral("CardBack"), QStringLiteral("0")), CardBack);
-    ConvertBool(ReadIni(IniPath, section, QStringLiteral("PlayerFirst"), QStringLiteral("True")), PlayerFirst);
-    ConvertBool(ReadIni(IniPath, section, QStringLiteral("ShowCardSums"), QStringLiteral("True")), ShowCardSums);
-    ConvertBool(ReadIni(IniPath, section, QStringLiteral("StatsOnExit"), QStringLiteral("False")), StatsOnExit);
-    ConvertBool(ReadIni(IniPath, section, QStringLiteral("Flip"), QStringLiteral("True")), Flip);
-    ConvertBool(ReadIni(IniPath, section, QStringLiteral("CoinPayoff"), QStringLiteral("True")), CoinPayoff);
+    return {
+        {"Audio", "True", &SoundOn},
+        {"CardSpeed", "1", &CardSpeed},
+        {"CardBack", "0", &CardBack},
+        {"PlayerFirst", "True", &PlayerFirst},
+        {"ShowCardSums", "True", &ShowCardSums},
+        {"StatsOnExit", "False", &StatsOnExit},
+        {"Flip", "True", &Flip},
+        {"CoinPayoff", "True", &CoinPayoff},
+    };
 }
 
 void frmMain::Form_KeyDown(int& KeyCode, int Shift)
@@ -242,38 +231,12 @@ void frmMain::Form_Unload(int&)
     Timer1->setEnabled(false);
     shell::ReleaseAppMutex(shell::AppMutex);
     SavePlayerScore();
-    WriteChangedSettings();
+    Settings.WriteChanged();
     MyCards.Unload();
     shell::CloseGameWindow(*this);
 }
 
 void frmMain::SavePlayerScore() { shell::SavePlayerScore(Score, StartScore, Bet); }
-
-// Only what differs from its load copy, into PlayerSection (a profile's section when the
-// score save has just made one active).
-void frmMain::WriteChangedSettings()
-{
-    using shell::BoolText;
-    auto write = [](const char* key, const QString& value) {
-        shell::WriteIni(shell::IniPath, shell::PlayerSection, QString::fromLatin1(key), value);
-    };
-    if (SoundOn != SoundOnAtLoad)
-        write("Audio", BoolText(SoundOn));
-    if (CardSpeed != CardSpeedAtLoad)
-        write("CardSpeed", QString::number(CardSpeed));
-    if (CardBack != CardBackAtLoad)
-        write("CardBack", QString::number(CardBack));
-    if (PlayerFirst != PlayerFirstAtLoad)
-        write("PlayerFirst", BoolText(PlayerFirst));
-    if (ShowCardSums != ShowCardSumsAtLoad)
-        write("ShowCardSums", BoolText(ShowCardSums));
-    if (StatsOnExit != StatsOnExitAtLoad)
-        write("StatsOnExit", BoolText(StatsOnExit));
-    if (Flip != FlipAtLoad)
-        write("Flip", BoolText(Flip));
-    if (CoinPayoff != CoinPayoffAtLoad)
-        write("CoinPayoff", BoolText(CoinPayoff));
-}
 
 void frmMain::iButton1_Click()
 {

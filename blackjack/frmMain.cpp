@@ -23,7 +23,7 @@ constexpr int kTwipsPerPixel = 15;
 
 // The window as laid out, top-down: card places, tags, the buttons in tab order, the bet,
 // the labels and the caption; then the hidden picture stores on the window.
-frmMain::frmMain() : shell::GameWindow(shell::kestrinFrame())
+frmMain::frmMain() : shell::GameWindow(shell::kestrinFrame()), Settings(OptionKeys())
 {
     auto cardPlace = [&](const QString& name, int left, int top) {
         auto* c = new ImgTrans(FormBack, name);

@@ -3,6 +3,7 @@
 #include "BjMod.h"
 #include "Rules.h"
 
+#include "cardgames/CardSettings.h"
 #include "cardgames/MyCards.h"
 
 #include "platform/Clock.h"
@@ -126,15 +127,9 @@ private:
 
     // ---- window life
 public:
-    // Each option as it was read at load; the unload writes back only what differs.
-    bool SoundOnAtLoad = false;
-    int16_t CardSpeedAtLoad = 0;
-    int16_t CardBackAtLoad = 0;
-    bool PlayerFirstAtLoad = false;
-    bool ShowCardSumsAtLoad = false;
-    bool StatsOnExitAtLoad = false;
-    bool FlipAtLoad = false;
-    bool CoinPayoffAtLoad = false;
+    // The options section: each option with its load copy; the unload writes back only what differs.
+    cardgames::CardSettings Settings;
+    std::vector<cardgames::OptionKey> OptionKeys();
     void iButton1_Click();  // options
     void iButton2_Click();  // statistics
     // Make the options and statistics windows afresh for each opening; while they return
@@ -145,8 +140,6 @@ protected:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 private:
-    void ReadSettings();
-    void WriteChangedSettings();
     void SavePlayerScore();
     // ---- end of window life
 
