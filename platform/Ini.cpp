@@ -1,5 +1,7 @@
 #include "platform/Ini.h"
 
+#include "platform/RegularFile.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -7,6 +9,8 @@
 #include <QSaveFile>
 
 #include <cstring>
+
+#include <unistd.h>
 
 
 namespace platform {
@@ -111,22 +115,38 @@ Parsed parseLine(const char* data, qsizetype size)
 
 enum class Load { Ok, Missing, Failed };
 
-// Reads a regular file of bounded size. Missing = no such file (or not a regular file).
+// Reads a regular file of bounded size. Missing = no such file.
 Load loadFile(const QString& fileName, QByteArray& content)
 {
-    content.clear();
-    QFileInfo info(fileName);
-    if (!info.exists()) return Load::Missing;
-    if (!info.isFile()) return Load::Failed;
-    if (info.size() > kMaxFileSize) return Load::Failed;
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) return Load::Failed;
-    content = f.read(kMaxFileSize + 1);
-    if (content.size() > kMaxFileSize) {
-        content.clear();
-        return Load::Failed;
+    switch (readRegularFile(fileName, kMaxFileSize, content)) {
+    case FileRead::Ok: return Load::Ok;
+    case FileRead::Missing: return Load::Missing;
+    default: return Load::Failed;
     }
-    return Load::Ok;
+}
+
+// What must follow the file's last line before anything is added after it: nothing when it
+// ends in a line break, the LF that completes a lone CR left by a hand edit (so the CR stays
+// part of the break, not of the value), else a whole line break.
+QByteArray closingBreak(const QByteArray& content, const QByteArray& eol)
+{
+    if (content.isEmpty() || content.endsWith('\n')) return {};
+    if (content.endsWith('\r')) return QByteArray("\n");
+    return eol;
+}
+
+// Replaces the file with out, or leaves it byte for byte as it was and returns false: the
+// temporary copy must be wholly on the disk before the rename, and a full disk shows only in a
+// write, the flush or the sync.
+bool replaceFile(const QString& fileName, const QByteArray& out)
+{
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(out) != out.size() || !f.flush() || ::fsync(f.handle()) != 0) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
 }
 
 // Where a key lives in the file: the first section of that name and the first key in it.
@@ -263,26 +283,20 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     } else if (loc.sectionFound) {
         const Line& l = loc.lastKey;
         out.append(content.constData(), l.next);
-        if (l.next == l.end) out.append(eol); // that line had no break of its own
+        if (l.next == content.size()) out.append(closingBreak(content, eol));
         out.append(keyLine);
         out.append(eol);
         out.append(content.constData() + l.next, content.size() - l.next);
     } else {
         out = content;
-        if (!out.isEmpty() && !out.endsWith('\n')) out.append(eol);
+        out.append(closingBreak(content, eol));
         out.append('[' + sectionName.utf8 + ']');
         out.append(eol);
         out.append(keyLine);
         out.append(eol);
     }
 
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(out) != out.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return replaceFile(fileName, out);
 }
 
 } // namespace platform

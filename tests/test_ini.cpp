@@ -10,8 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <string_view>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using namespace std::string_view_literals;
@@ -170,6 +178,9 @@ const WriteCase kWriteCases[] = {
     {"UTF-8 value", nullptr, "S", "Name", "Zo\xc3\xab", "[S]\nName=Zo\xc3\xab\n"},
     {"names are written trimmed", nullptr, " S ", " k ", " v", "[S]\nk= v\n"},
     {"= and ; inside a value are plain text", nullptr, "S", "k", "a=b;c", "[S]\nk=a=b;c\n"},
+    {"new key after a lone CR at the end", "[S]\nBet=1\r", "S", "CardBack", "2", "[S]\nBet=1\r\nCardBack=2\n"},
+    {"new section after a lone CR at the end", "[S]\r\nk=b\r", "T", "k", "v", "[S]\r\nk=b\r\n[T]\r\nk=v\r\n"},
+    {"replace a key ending in a lone CR", "[S]\nk=1\r", "S", "k", "2", "[S]\nk=2\r"},
 };
 
 TEST_F(IniTest, WriteTable)
@@ -181,6 +192,37 @@ TEST_F(IniTest, WriteTable)
         EXPECT_TRUE(platform::WritePrivateProfileString(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
                                                         QString::fromUtf8(c.value), file));
         EXPECT_EQ(content(), QByteArray(c.after));
+        EXPECT_EQ(ReadIni(file, QString::fromUtf8(c.section), QString::fromUtf8(c.key), "<none>"),
+                  QString::fromUtf8(c.value).trimmed());
+    }
+}
+
+// Whatever a hand edit left at the end of the file, every write reads back and every other key
+// keeps its value.
+TEST_F(IniTest, HandEditedEndingsKeepEveryKey)
+{
+    const char* const endings[] = {"", "\n", "\r\n", "\r", " \t", "\n\n", "\r\n\r"};
+    const char* const files[] = {"[A]\na=1\n[S]\ns=b", "[S]\r\ns=b", "[S]\ns=b\n[A]\na=1"};
+    struct Write { const char* section; const char* key; };
+    const Write writes[] = {{"S", "s"}, {"S", "new"}, {"A", "a"}, {"A", "new"}, {"T", "new"}};
+    for (const char* base : files) {
+        for (const char* ending : endings) {
+            const QByteArray before = QByteArray(base) + ending;
+            for (const Write& w : writes) {
+                SCOPED_TRACE(QByteArray(before + " + " + w.section + "/" + w.key).toStdString());
+                put(before);
+                const QString a = ReadIni(file, "A", "a", "-");
+                const QString s = ReadIni(file, "S", "s", "-");
+                ASSERT_TRUE(platform::WritePrivateProfileString(w.section, w.key, "written", file));
+                EXPECT_EQ(ReadIni(file, w.section, w.key, "-"), "written");
+                if (QByteArray(w.key) != "a") {
+                    EXPECT_EQ(ReadIni(file, "A", "a", "-"), a);
+                }
+                if (QByteArray(w.key) != "s") {
+                    EXPECT_EQ(ReadIni(file, "S", "s", "-"), s);
+                }
+            }
+        }
     }
 }
 
@@ -304,13 +346,6 @@ TEST_F(IniTest, ReadOnlyFolderRefusesWrites)
     QFile::setPermissions(roFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-TEST_F(IniTest, FolderInPlaceOfTheFile)
-{
-    QDir(dir.path()).mkdir("Game.ini");
-    EXPECT_EQ(ReadIni(file, "S", "k", "d"), "d");
-    EXPECT_FALSE(platform::WritePrivateProfileString("S", "k", "v", file));
-}
-
 TEST_F(IniTest, HugeFileIsHandled)
 {
     // About 50 MB of keys; the one asked for is at the very end.
@@ -337,17 +372,184 @@ TEST_F(IniTest, HugeFilesOfTinyLines)
     }
 }
 
-TEST_F(IniTest, OversizedFileIsLeftAlone)
+// ---------------------------------------------------------------- files that are no settings file
+
+struct BadFileCase {
+    const char* name;
+    void (*make)(const QString& file);
+};
+
+void makeFolder(const QString& file) { ASSERT_TRUE(QDir().mkdir(file)); }
+void makePipe(const QString& file) { ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0); }
+void makeDevice(const QString& file) { ASSERT_TRUE(QFile::link("/dev/zero", file)); }
+void makeOversized(const QString& file)
 {
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[S]\nk=1\n");
-        ASSERT_TRUE(f.resize(100LL * 1024 * 1024)); // sparse: no real disk use
-    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[S]\nk=1\n");
+    ASSERT_TRUE(f.resize(100LL * 1024 * 1024)); // sparse: no real disk use
+}
+
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+
+const BadFileCase kBadFiles[] = {
+    {"Folder", makeFolder},
+    {"NamedPipe", makePipe},
+    {"DeviceLink", makeDevice},
+    {"Oversized", makeOversized},
+};
+
+class IniBadFile : public IniTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+// Read gives the default and a write is refused, at once, and the thing stays as it was.
+TEST_P(IniBadFile, IsNeitherReadNorReplaced)
+{
+    GetParam().make(file);
+    const QFileInfo before(file);
+    const auto t0 = std::chrono::steady_clock::now();
     EXPECT_EQ(ReadIni(file, "S", "k", "d"), "d");
     EXPECT_FALSE(platform::WritePrivateProfileString("S", "k", "2", file));
-    EXPECT_EQ(QFileInfo(file).size(), 100LL * 1024 * 1024);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+    const QFileInfo after(file);
+    EXPECT_EQ(after.isDir(), before.isDir());
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"Game.ini"});
 }
+
+INSTANTIATE_TEST_SUITE_P(InPlaceOfTheFile, IniBadFile, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- a full disk
+
+// A folder whose file system is really full: a small tmpfs of its own where the test may mount
+// one, else the process's file-size limit, with SIGXFSZ ignored so that a write past the limit
+// fails instead of ending the process.
+enum class FullWay { Tmpfs, FileSizeLimit };
+
+class FullDisk {
+public:
+    FullDisk(FullWay way, const QString& folder) : m_way(way), m_folder(folder)
+    {
+        if (way == FullWay::Tmpfs) {
+            if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                      "size=1m,mode=0700") != 0) {
+                m_why = std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
+                return;
+            }
+            m_mounted = true;
+        }
+        m_ready = true;
+    }
+    ~FullDisk()
+    {
+        makeRoom();
+        if (m_mounted) umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    bool ready() const { return m_ready; }
+    const std::string& why() const { return m_why; }
+
+    // From now on no more than freeBytes can be written.
+    void fill(qint64 freeBytes)
+    {
+        if (m_way == FullWay::FileSizeLimit) {
+            m_oldSigxfsz = std::signal(SIGXFSZ, SIG_IGN);
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &m_oldLimit), 0);
+            const rlimit limit{rlim_t(freeBytes), m_oldLimit.rlim_max};
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+            m_limited = true;
+            return;
+        }
+        const QByteArray filler = QFile::encodeName(m_folder + "/filler");
+        const int fd = open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const QByteArray chunk(64 * 1024, 'f');
+        qint64 size = 0;
+        for (ssize_t n; (n = write(fd, chunk.constData(), size_t(chunk.size()))) > 0;) size += n;
+        ASSERT_EQ(errno, ENOSPC);
+        ASSERT_EQ(ftruncate(fd, size - freeBytes), 0);
+        close(fd);
+        struct statvfs st {};
+        ASSERT_EQ(statvfs(QFile::encodeName(m_folder).constData(), &st), 0);
+        ASSERT_EQ(qint64(st.f_bavail * st.f_frsize), freeBytes);
+    }
+
+    // Space again, as after the player cleaned up.
+    void makeRoom()
+    {
+        if (m_limited) {
+            setrlimit(RLIMIT_FSIZE, &m_oldLimit);
+            std::signal(SIGXFSZ, m_oldSigxfsz);
+            m_limited = false;
+        }
+        QFile::remove(m_folder + "/filler");
+    }
+
+private:
+    FullWay m_way;
+    QString m_folder;
+    bool m_ready = false;
+    bool m_mounted = false;
+    bool m_limited = false;
+    std::string m_why;
+    rlimit m_oldLimit{};
+    void (*m_oldSigxfsz)(int) = SIG_DFL;
+};
+
+struct FullDiskCase {
+    const char* name;
+    FullWay way;
+    qint64 freeBytes;
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
+
+const FullDiskCase kFullDisks[] = {
+    {"Tmpfs_NoSpaceLeft", FullWay::Tmpfs, 0},
+    {"Tmpfs_4KbLeftFor7Kb", FullWay::Tmpfs, 4096},
+    {"FileSizeLimit_NoSpaceLeft", FullWay::FileSizeLimit, 0},
+    {"FileSizeLimit_4KbLeftFor7Kb", FullWay::FileSizeLimit, 4096},
+};
+
+class IniFullDisk : public IniTest, public ::testing::WithParamInterface<FullDiskCase> {};
+
+// A write that cannot be completed leaves the old file byte for byte and reports failure.
+TEST_P(IniFullDisk, WriteFailsAndKeepsTheOldFile)
+{
+    const FullDiskCase& c = GetParam();
+    const QString folder = dir.filePath("full");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    FullDisk disk(c.way, folder);
+    if (!disk.ready()) GTEST_SKIP() << disk.why();
+    file = folder + "/Kestrin.ini";
+
+    QByteArray before("; kept as the player left it\n[SETTINGS]\n");
+    for (int i = 0; before.size() < 7 * 1024; ++i)
+        before += QStringLiteral("Option%1=some longer value %1\n").arg(i).toUtf8();
+    before += "[PLAYER1]\nName=Zo\xc3\xab\n";
+    put(before);
+    disk.fill(c.freeBytes);
+    if (HasFatalFailure()) return;
+
+    EXPECT_FALSE(platform::WritePrivateProfileString("SETTINGS", "Option3", "changed", file)) << "replace";
+    EXPECT_FALSE(platform::WritePrivateProfileString("SETTINGS", "Audio", "False", file)) << "new key";
+    EXPECT_FALSE(platform::WritePrivateProfileString("NEW", "k", "v", file)) << "new section";
+    disk.makeRoom();
+    EXPECT_EQ(content(), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"Kestrin.ini"});
+
+    // With room again the same write goes through.
+    EXPECT_TRUE(platform::WritePrivateProfileString("SETTINGS", "Audio", "False", file));
+    EXPECT_EQ(ReadIni(file, "SETTINGS", "Audio", "x"), "False");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, IniFullDisk, ::testing::ValuesIn(kFullDisks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
