@@ -16,6 +16,9 @@ using Clock = std::chrono::steady_clock;
 
 // A sound whose device stalls must not hold a synchronous play for ever.
 constexpr auto kStallMargin = std::chrono::seconds(2);
+
+// More than any game loads.
+constexpr std::size_t kPreparedImages = 16;
 } // namespace
 
 SdlSoundPlayer::SdlSoundPlayer() = default;
@@ -99,6 +102,32 @@ std::shared_ptr<const SdlSoundPlayer::Samples> SdlSoundPlayer::convert(const QBy
     return out;
 }
 
+std::shared_ptr<const SdlSoundPlayer::Samples> SdlSoundPlayer::samplesOf(const QByteArray& image)
+{
+    if (image.isEmpty() || image.size() > kMaxWaveImageSize)
+        return nullptr;
+    const auto same = [&](const Prepared& p) {
+        return p.image.constData() == image.constData() && p.image.size() == image.size();
+    };
+    auto it = std::find_if(m_prepared.begin(), m_prepared.end(), same);
+    if (it == m_prepared.end()) {
+        if (m_prepared.size() == kPreparedImages)
+            m_prepared.erase(m_prepared.begin());
+        m_prepared.push_back({image, convert(image)});
+        return m_prepared.back().samples;
+    }
+    std::rotate(it, it + 1, m_prepared.end());
+    return m_prepared.back().samples;
+}
+
+void SdlSoundPlayer::prepare(const QByteArray& image)
+{
+    // The game window asked for the device count before loading its sounds: without a
+    // device there is nothing to convert for.
+    if (m_device)
+        samplesOf(image);
+}
+
 std::uint64_t SdlSoundPlayer::start(std::shared_ptr<const Samples> samples)
 {
     std::shared_ptr<const Samples> old;
@@ -119,14 +148,14 @@ void SdlSoundPlayer::playAsync(const QByteArray& image)
     if (!ready())
         return;
     // A new sound always ends the one in progress, even when the new one is silent.
-    start(convert(image));
+    start(samplesOf(image));
 }
 
 void SdlSoundPlayer::playSync(const QByteArray& image)
 {
     if (!ready())
         return;
-    auto samples = convert(image);
+    auto samples = samplesOf(image);
     if (!samples) {
         start(nullptr);
         return;

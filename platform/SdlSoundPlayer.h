@@ -23,6 +23,7 @@ public:
     void playAsync(const QByteArray& image) override;
     void playSync(const QByteArray& image) override;
     void stop() override;
+    void prepare(const QByteArray& image) override;
 
     // True while samples of a sound are still being handed to the device.
     bool isPlaying();
@@ -31,6 +32,7 @@ private:
     using Samples = std::vector<std::uint8_t>;
     bool ready();                    // starts SDL audio and opens the device on first use
     std::shared_ptr<const Samples> convert(const QByteArray& image);
+    std::shared_ptr<const Samples> samplesOf(const QByteArray& image);  // converted once
     std::uint64_t start(std::shared_ptr<const Samples> samples);  // returns the sound's number
     static void callback(void* self, std::uint8_t* stream, int len);
     void fill(std::uint8_t* stream, int len);
@@ -44,6 +46,15 @@ private:
     int m_channels = 0;
     std::uint8_t m_silence = 0;
     std::chrono::milliseconds m_latency{0};
+
+    // Images already read and converted, most recently played last. Each entry holds a
+    // reference to the image's bytes, so while it lives their address names those bytes:
+    // a change to the image copies them elsewhere first.
+    struct Prepared {
+        QByteArray image;
+        std::shared_ptr<const Samples> samples;  // null for a broken image
+    };
+    std::vector<Prepared> m_prepared;
 
     // Shared with the audio thread.
     std::mutex m_mutex;

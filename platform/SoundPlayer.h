@@ -24,6 +24,9 @@ public:
     virtual void playSync(const QByteArray& image) = 0;
     // SND_PURGE: stops what plays.
     virtual void stop() = 0;
+    // A sound image was loaded: the player may read it now, once, rather than at every play.
+    // The image is not changed.
+    virtual void prepare(const QByteArray& image) { (void)image; }
 };
 
 // The program's player: the real one unless a test put another in place.

@@ -24,7 +24,7 @@ std::optional<WaveImage> parseWave(const QByteArray& image)
 {
     const char* b = image.constData();
     const qint64 size = image.size();
-    if (size < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0)
+    if (size < 12 || size > kMaxWaveImageSize || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0)
         return std::nullopt;
 
     WaveImage w;
@@ -46,7 +46,7 @@ std::optional<WaveImage> parseWave(const QByteArray& image)
             w.bitsPerSample = le16(b + body + 14);
             if (tag != 1 || (w.channels != 1 && w.channels != 2)
                 || (w.bitsPerSample != 8 && w.bitsPerSample != 16)
-                || rate < 1000 || rate > 192000 || align != w.channels * w.bitsPerSample / 8)
+                || rate < kMinSoundRate || rate > kMaxSoundRate || align != w.channels * w.bitsPerSample / 8)
                 return std::nullopt;
             w.rate = int(rate);
             haveFmt = true;

@@ -1,9 +1,10 @@
 #include "shell/SoundImages.h"
 
-#include <QFile>
+#include "platform/RegularFile.h"
+#include "platform/SoundPlayer.h"
+#include "platform/WaveImage.h"
 
 #include <algorithm>
-#include <new>
 
 namespace shell {
 
@@ -16,31 +17,15 @@ void overwrite(QByteArray& bytes, qsizetype at, const char* text, qsizetype len)
         std::copy_n(text, n, bytes.data() + at);
 }
 
-// The whole file, or false on any failure (missing, unreadable, a directory, too short).
+// The whole file, or false on any failure: missing, unreadable, not a regular file (a pipe must
+// not hold the load), too short for the repair, or larger than any sound the player takes.
 bool readSoundFile(const QString& path, QByteArray& out)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (platform::readRegularFile(path, platform::kMaxWaveImageSize, bytes) != platform::FileRead::Ok
+        || bytes.size() < kMinSoundFileSize)
         return false;
-    const qint64 size = f.size();
-    if (size < kMinSoundFileSize)
-        return false;
-    try {
-        // The buffer has the file's length up front; a file that shrank meanwhile leaves NULs.
-        QByteArray buf(size, '\0');
-        qint64 got = 0;
-        while (got < size) {
-            const qint64 n = f.read(buf.data() + got, size - got);
-            if (n < 0)
-                return false;
-            if (n == 0)
-                break;
-            got += n;
-        }
-        out = std::move(buf);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    out = std::move(bytes);
     return true;
 }
 
@@ -60,6 +45,7 @@ bool LoadSoundList(const QString& soundPath, const std::vector<SoundFile>& files
         if (!readSoundFile(soundPath + file.fileName, bytes))
             return false;
         *file.image = RepairSoundHeader(std::move(bytes));
+        platform::soundPlayer().prepare(*file.image);
     }
     return true;
 }

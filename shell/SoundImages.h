@@ -27,7 +27,9 @@ struct SoundFile {
 constexpr qsizetype kMinSoundFileSize = 9;
 
 // Reads soundPath + fileName for each entry in order (soundPath ends with '/'), repairs
-// the header and stores the bytes in the entry's image. True when every file was read;
+// the header, stores the bytes in the entry's image and lets the sound player prepare it.
+// A file larger than any sound the player takes (platform::kMaxWaveImageSize) or other than a
+// regular file fails like an unreadable one. True when every file was read;
 // False at the first failure: images before it keep their new content, the failing one
 // and those after it are left untouched.
 bool LoadSoundList(const QString& soundPath, const std::vector<SoundFile>& files);

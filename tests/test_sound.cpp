@@ -19,6 +19,8 @@
 #include <random>
 #include <thread>
 
+#include <sys/stat.h>
+
 using namespace platform;
 
 namespace {
@@ -112,40 +114,76 @@ TEST(SoundImages, RepairOverwritesTheTagsAsFarAsTheBytesReach)
         EXPECT_EQ(shell::RepairSoundHeader(c.in), c.out) << c.in.left(20).toStdString();
 }
 
-TEST(SoundImages, OneFileTable)
+namespace {
+
+// One sound file as it may lie beside the programs, and what the loader makes of it.
+struct SoundFileCase {
+    const char* name;
+    void (*make)(const QString& path);
+    bool loaded;
+    QByteArray image;  // the image after the load; "old" = left as it was
+};
+
+void PrintTo(const SoundFileCase& c, std::ostream* os) { *os << c.name; }
+
+template <std::size_t N> void putBytes(const QString& path, const char (&bytes)[N])
 {
-    const QByteArray good = makeWave(50);
-    enum Kind { Content, Missing, Directory };
-    struct Case {
-        const char* name;
-        Kind kind;
-        QByteArray content;
-        bool loaded;
-        QByteArray image;
-    };
-    const Case cases[] = {
-        {"good", Content, good, true, good},
-        {"scrambled header", Content, scrambled(good), true, good},
-        {"missing", Missing, {}, false, "old"},
-        {"directory", Directory, {}, false, "old"},
-        {"empty", Content, "", false, "old"},
-        {"8 bytes", Content, "12345678", false, "old"},
-        {"9 bytes", Content, "123456789", true, "RIFF5678W"},
-        {"14 bytes", Content, "123456789abcde", true, "RIFF5678WAVEfm"},
-    };
-    for (const Case& c : cases) {
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString folder = dir.path() + "/";
-        if (c.kind == Content)
-            writeFile(folder + "S000006.WVZ", c.content);
-        else if (c.kind == Directory) {
-            ASSERT_TRUE(QDir(folder).mkdir("S000006.WVZ"));
-        }
-        QByteArray image = "old";
-        EXPECT_EQ(shell::LoadSoundList(folder, {{"S000006.WVZ", &image}}), c.loaded) << c.name;
-        EXPECT_EQ(image, c.image) << c.name;
-    }
+    writeFile(path, QByteArray(bytes, N - 1));
+}
+
+void sparseFile(const QString& path, qint64 size)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(scrambled(makeWave(10)));
+    ASSERT_TRUE(f.resize(size));  // no real disk use
+}
+
+const SoundFileCase kSoundFiles[] = {
+    {"Good", [](const QString& p) { writeFile(p, makeWave(50)); }, true, makeWave(50)},
+    {"ScrambledHeader", [](const QString& p) { writeFile(p, scrambled(makeWave(50))); }, true, makeWave(50)},
+    {"Missing", [](const QString&) {}, false, "old"},
+    {"Folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, false, "old"},
+    {"NamedPipe", [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+     false, "old"},
+    {"DeviceLink", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); }, false, "old"},
+    {"Empty", [](const QString& p) { putBytes(p, ""); }, false, "old"},
+    {"8Bytes", [](const QString& p) { putBytes(p, "12345678"); }, false, "old"},
+    {"9Bytes", [](const QString& p) { putBytes(p, "123456789"); }, true, "RIFF5678W"},
+    {"14Bytes", [](const QString& p) { putBytes(p, "123456789abcde"); }, true, "RIFF5678WAVEfm"},
+    {"3GB", [](const QString& p) { sparseFile(p, 3LL << 30); }, false, "old"},
+    {"OneByteOverTheLongestSound", [](const QString& p) { sparseFile(p, kMaxWaveImageSize + 1); }, false, "old"},
+};
+
+class SoundFileTest : public ::testing::TestWithParam<SoundFileCase> {};
+
+} // namespace
+
+// Loaded, or refused at once with the image left as it was.
+TEST_P(SoundFileTest, LoadsOrIsRefusedAtOnce)
+{
+    const SoundFileCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + "/";
+    c.make(folder + "S000006.WVZ");
+    QByteArray image = "old";
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(shell::LoadSoundList(folder, {{"S000006.WVZ", &image}}), c.loaded);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+    EXPECT_EQ(image, c.image);
+}
+
+INSTANTIATE_TEST_SUITE_P(BesideTheProgram, SoundFileTest, ::testing::ValuesIn(kSoundFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoundImages, TheLargestImageOfTheLongestSoundLoads)
+{
+    QTemporaryDir dir;
+    sparseFile(dir.path() + "/S000001.WVZ", kMaxWaveImageSize);
+    QByteArray image;
+    EXPECT_TRUE(shell::LoadSoundList(dir.path() + "/", {{"S000001.WVZ", &image}}));
+    EXPECT_EQ(image.size(), kMaxWaveImageSize);
 }
 
 TEST(SoundImages, KestrinListStopsAtTheMissingThirdFile)
@@ -176,21 +214,6 @@ TEST(SoundImages, KestrinListStopsAtTheMissingThirdFile)
     EXPECT_TRUE(shell::LoadSoundList(folder, list));
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(*list[std::size_t(i)].image, files[std::size_t(i)]) << names[i];
-}
-
-TEST(SoundImages, HugeFileIsReadWhole)
-{
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/S000001.WVZ";
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(f.resize(100 * 1024 * 1024));
-    f.close();
-    QByteArray image;
-    EXPECT_TRUE(shell::LoadSoundList(dir.path() + "/", {{"S000001.WVZ", &image}}));
-    EXPECT_EQ(image.size(), 100 * 1024 * 1024);
-    EXPECT_EQ(image.left(4), "RIFF");
-    EXPECT_FALSE(parseWave(image));
 }
 
 // ---------------------------------------------------------------- WAVE reader
@@ -224,6 +247,25 @@ TEST(WaveImage, SkipsOtherChunksWithTheirPadByte)
     EXPECT_EQ(soundLengthMs(w), 100);
 }
 
+TEST(WaveImage, TakesTheLongestSoundOfTheLargestFormatAndNoLargerImage)
+{
+    const qint64 bytes = qint64(kMaxSoundRate) * 2 * 2 * kMaxSoundSeconds;
+    QByteArray w = makeWave(1, kMaxSoundRate, 2, 16).left(44) + QByteArray(bytes, '\0');
+    setLe32(w, 40, quint32(bytes));
+    const auto parsed = parseWave(w);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->durationMs(), kMaxSoundSeconds * 1000);
+    EXPECT_LE(w.size(), kMaxWaveImageSize);
+
+    // The same sound with a chunk beside it that takes the image past the limit.
+    QByteArray list("LIST");
+    const qint64 room = kMaxWaveImageSize - w.size() + 2;
+    put32(list, quint32(room));
+    list += QByteArray(room, 'x');
+    w.insert(36, list);
+    EXPECT_FALSE(parseWave(w));
+}
+
 namespace {
 
 // Images the player must refuse without a crash or a hang.
@@ -255,12 +297,11 @@ std::vector<std::pair<const char*, QByteArray>> badImages()
     edit("no data", [](QByteArray& b) { setLe32(b, 40, 0); });
     edit("one byte of 16-bit data", [](QByteArray& b) { setLe32(b, 40, 1); });
     edit("no data chunk", [](QByteArray& b) { b[36] = 'x'; });
-    QByteArray huge = good.left(44);
-    huge += QByteArray(100 * 1024 * 1024 - 44, '\1');
+    QByteArray huge(100 * 1024 * 1024, '\1');
+    huge.replace(0, 44, good.left(44));
     setLe32(huge, 40, quint32(huge.size() - 44));
-    bad.push_back({"100 MB of sound", huge});
-    QByteArray zeros(100 * 1024 * 1024, '\0');
-    bad.push_back({"100 MB of zeros, repaired", shell::RepairSoundHeader(zeros)});
+    bad.push_back({"100 MB of sound", std::move(huge)});
+    bad.push_back({"100 MB of zeros, repaired", shell::RepairSoundHeader(QByteArray(100 * 1024 * 1024, '\0'))});
     return bad;
 }
 
@@ -440,6 +481,39 @@ TEST_F(SdlPlayer, BrokenImagesAreSilentAndNeverWait)
         EXPECT_FALSE(player.isPlaying()) << name;
         EXPECT_LT(timed([&] { player.playSync(image); }), kAtOnce) << name;
     }
+}
+
+// Each image is read and converted once, when it is loaded; later plays only start it.
+TEST_F(SdlPlayer, APreparedImageIsNotReadAgainAtEveryPlay)
+{
+    ASSERT_GE(player.deviceCount(), 1);
+    const QByteArray sound = makeWave(20000, 96000, 2, 16);
+    const qint64 prepareMs = timed([&] { player.prepare(sound); });
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i)
+        player.playAsync(sound);
+    const auto plays = std::chrono::steady_clock::now() - t0;
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_LT(plays, std::chrono::milliseconds(prepareMs) / 2 + std::chrono::milliseconds(5))
+        << "prepare took " << prepareMs << " ms";
+    player.stop();
+}
+
+// A prepared image that is changed afterwards plays as it is now.
+TEST_F(SdlPlayer, AChangedImageIsReadAfresh)
+{
+    ASSERT_GE(player.deviceCount(), 1);
+    QByteArray image = scrambled(makeWave(3000));
+    player.prepare(image);
+    player.playAsync(image);
+    EXPECT_FALSE(player.isPlaying());
+    for (int i = 0; i < 4; ++i)
+        image[i] = "RIFF"[i];
+    for (int i = 0; i < 7; ++i)
+        image[8 + i] = "WAVEfmt"[i];
+    player.playAsync(image);
+    EXPECT_TRUE(player.isPlaying());
+    player.stop();
 }
 
 // ---------------------------------------------------------------- the suite's sound files
