@@ -4,6 +4,7 @@
 #include "platform/Help.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -11,8 +12,15 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -136,9 +144,90 @@ TEST_P(HelpFileTest, OpensInTheHelpViewerAtItsContextsWithItsTitle)
             titled = titled || b->windowTitle() == doc.metaInformation(QTextDocument::DocumentTitle);
     EXPECT_TRUE(titled);
 
+    // A link inside the page moves within it, as a click on it does.
+    QTextBrowser* browser = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
+            browser = b;
+    ASSERT_TRUE(browser);
+    const Anchors a = anchorsOf(*browser->document());
+    ASSERT_FALSE(a.links.isEmpty());
+    browser->setSource(QUrl("#" + a.links.last()));
+    EXPECT_EQ(browser->documentTitle(), doc.metaInformation(QTextDocument::DocumentTitle));
+    EXPECT_TRUE(platform::helpState().page);
+
     platform::WinHelp(nullptr, file, platform::HELP_QUIT, 0);
     EXPECT_FALSE(platform::helpState().open);
 }
+
+// ---------------------------------------------------------------- files that are no help page
+
+struct BadHelpCase {
+    const char* name;
+    void (*make)(const QString& path);
+};
+
+void PrintTo(const BadHelpCase& c, std::ostream* os) { *os << c.name; }
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray garbage(qsizetype size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    std::mt19937 gen(7);
+    for (char& c : b)
+        c = char(gen());
+    return b;
+}
+
+const BadHelpCase kBadHelpFiles[] = {
+    {"Missing", [](const QString&) {}},
+    {"Folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }},
+    {"NamedPipe", [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); }},
+    {"Garbage5MB", [](const QString& p) { writeBytes(p, garbage(5 * 1024 * 1024)); }},
+    {"Garbage64KB", [](const QString& p) { writeBytes(p, garbage(64 * 1024)); }},
+    {"HtmlWithNuls", [](const QString& p) { writeBytes(p, QByteArray("<html><body>a\0b</body></html>", 30)); }},
+    {"PlainText", [](const QString& p) { writeBytes(p, "Kestrin help\nNo page here.\n"); }},
+    {"HugeSingleLinePage", [](const QString& p) {
+         writeBytes(p, "<html><body><p>" + QByteArray(2 * 1024 * 1024, 'x') + "</p></body></html>");
+     }},
+};
+
+class BadHelpFileTest : public ::testing::TestWithParam<BadHelpCase> {};
+
+// At once a short message naming the file instead of the page; the real page still opens after.
+TEST_P(BadHelpFileTest, ShowsAShortMessageInsteadOfThePage)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Kestrin.hlp");
+    GetParam().make(file);
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_FALSE(platform::WinHelp(nullptr, file, platform::HELP_TAB, 0));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+    const platform::HelpState s = platform::helpState();
+    EXPECT_TRUE(s.open);
+    EXPECT_FALSE(s.page);
+    EXPECT_EQ(s.file, file);
+    QString text;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
+            text = b->toPlainText();
+    EXPECT_TRUE(text.contains(file)) << qPrintable(text);
+    EXPECT_LT(text.size(), file.size() + 60) << qPrintable(text);
+
+    const QString good = helpPath(kHelpFiles[0]);
+    EXPECT_TRUE(platform::WinHelp(nullptr, good, platform::HELP_CONTEXT, 2));
+    EXPECT_TRUE(platform::helpState().page);
+    platform::WinHelp(nullptr, good, platform::HELP_QUIT, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(InPlaceOfTheHelpFile, BadHelpFileTest, ::testing::ValuesIn(kBadHelpFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(AllGames, HelpFileTest, ::testing::ValuesIn(kHelpFiles),
                          [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.game); });
