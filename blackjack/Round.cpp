@@ -177,6 +177,7 @@ void frmMain::cmdDeal_Click()
     }
 
     setEnabled(true);
+    ActionsOpen = true;
     cmdHit->show();
     cmdStand->show();
     cmdHit->setFocus();
@@ -193,18 +194,25 @@ void frmMain::cmdDeal_Click()
 
 // ---- the player's actions
 
+// Every action starts here: it acts only while the player holds a choice, and takes the
+// choice away before its first message pass, so that nothing queued behind it acts too.
+bool frmMain::BeginAction()
+{
+    if (!ActionsOpen)
+        return false;
+    ActionsOpen = false;
+    return true;
+}
+
 void frmMain::cmdHit_Click()
 {
-    // The card's pending messages can bring a second Hit (or Stand) in before this one has
-    // looked at the new total: it would deal past the sixth place or settle twice.
-    if (HitBusy || PlayerCount >= 6)
+    // Six cards of 21 leave Stand offered but no seventh place to deal to.
+    if (PlayerCount >= 6 || !BeginAction())
         return;
     cmdSplit->hide();
     cmdDouble->hide();
     cmdSurrender->hide();
-    HitBusy = true;
     DealPlayerCard();
-    HitBusy = false;
     if (PlayerTotal > 21) {
         const Ending e = FixedEnding(RoundEnd::Bust);
         lblMSG->setCaption(e.message);
@@ -216,6 +224,7 @@ void frmMain::cmdHit_Click()
         cmdHit->hide();
         cmdStand->hide();
         cmdDeal->setFocus();
+        return;
     }
     if (PlayerCount >= 6 && PlayerTotal < 21) {
         const Ending e = FixedEnding(RoundEnd::SixCardsUnder);
@@ -228,17 +237,24 @@ void frmMain::cmdHit_Click()
         cmdHit->hide();
         cmdStand->hide();
         cmdDeal->setFocus();
-    } else if (PlayerCount >= 6 && PlayerTotal == 21) {
+        return;
+    }
+    if (PlayerCount >= 6) {
         // Six cards of exactly 21: no seventh place exists, so only Stand stays offered.
         cmdHit->hide();
         cmdStand->setFocus();
     }
+    ActionsOpen = true;
 }
 
 void frmMain::cmdStand_Click()
 {
-    if (HitBusy)
-        return;
+    if (BeginAction())
+        Stand();
+}
+
+void frmMain::Stand()
+{
     lblPtot->show();
     cmdSplit->hide();
     cmdDouble->hide();
@@ -248,7 +264,7 @@ void frmMain::cmdStand_Click()
 
 void frmMain::cmdDouble_Click()
 {
-    if (HitBusy)
+    if (!BeginAction())
         return;
     lblPtot->show();
     for (auto* b : {cmdSplit, cmdDouble, cmdSurrender, cmdHit, cmdStand})
@@ -259,12 +275,12 @@ void frmMain::cmdDouble_Click()
     DealPlayerCard();
     DoEvents();
     platform::clock().sleep(DealerPauseMs(CardSpeed));
-    cmdStand_Click();
+    Stand();
 }
 
 void frmMain::cmdSurrender_Click()
 {
-    if (HitBusy)
+    if (!BeginAction())
         return;
     lblPtot->show();
     const Ending e = FixedEnding(RoundEnd::Surrender);

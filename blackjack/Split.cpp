@@ -12,7 +12,8 @@ using platform::PlaySound;
 
 void frmMain::cmdSplit_Click()
 {
-    SplitSettling = false;
+    if (!BeginAction())
+        return;
     x2->show();
     HandsInPlay = 2;
     SplitCount += 1;
@@ -44,6 +45,7 @@ void frmMain::cmdSplit_Click()
     cmdHit1->setFocus();
     for (auto* b : {cmdHit, cmdStand, cmdSplit, cmdDouble, cmdSurrender})
         b->hide();
+    ActionsOpen = true;
 }
 
 // One more card on a split hand: its place in the fan, its value, its total and label.
@@ -64,6 +66,8 @@ static void HitSplitHand(frmMain& w, std::array<shell::ImgTrans*, 5>& places, st
 
 void frmMain::cmdHit1_Click()
 {
+    if (!BeginAction())
+        return;
     HitSplitHand(*this, Split1, Hand1Values, Hand1Count, Hand1Total, lblStot1, cmdStand1);
     if (Hand1Total > 21) {
         lblMSG->setCaption("Bust.  Hand 1 loses.");
@@ -71,9 +75,16 @@ void frmMain::cmdHit1_Click()
     } else if (Hand1Count >= 6) {
         EndHand1();
     }
+    ActionsOpen = true;
 }
 
-void frmMain::cmdStand1_Click() { EndHand1(); }
+void frmMain::cmdStand1_Click()
+{
+    if (!BeginAction())
+        return;
+    EndHand1();
+    ActionsOpen = true;
+}
 
 void frmMain::EndHand1()
 {
@@ -87,12 +98,12 @@ void frmMain::EndHand1()
 
 void frmMain::cmdHit2_Click()
 {
-    if (SplitSettling)
+    if (!BeginAction())
         return;
     HitSplitHand(*this, Split2, Hand2Values, Hand2Count, Hand2Total, lblStot2, cmdStand2);
     if (Hand2Total > 21) {
         lblMSG->setCaption("Bust.  Hand 2 loses.");
-        cmdStand2_Click();
+        Stand2();
         // The settlement's last message pass may already have run a Deal click that came in
         // during the win sound; that new round's buttons stay as its deal left them.
         if (HandsInPlay == 0) {
@@ -102,17 +113,20 @@ void frmMain::cmdHit2_Click()
             cmdStand2->hide();
         }
     } else if (Hand2Count >= 6) {
-        cmdStand2_Click();
+        Stand2();
+    } else {
+        ActionsOpen = true;
     }
 }
 
 void frmMain::cmdStand2_Click()
 {
-    // Pending messages run below, so a second Stand2 or Hit2 already queued could arrive
-    // before the buttons are hidden: only the first one plays the round out.
-    if (SplitSettling)
-        return;
-    SplitSettling = true;
+    if (BeginAction())
+        Stand2();
+}
+
+void frmMain::Stand2()
+{
     lblStot2->show();
     DoEvents();
     if (Hand1Total > 21 && Hand2Total > 21)

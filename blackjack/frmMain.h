@@ -69,7 +69,14 @@ public:
     int16_t PlayerTotal = 0;
     int16_t DealerTotal = 0;
     bool DealBusy = false;
-    bool HitBusy = false;     // a Hit card is being dealt; action clicks let through meanwhile do nothing
+    // The one guard of the action buttons (Hit, Stand, Double, Surrender, Split and the split
+    // hands' Hit and Stand). Set while the player holds a choice: the deal sets it as it offers
+    // the actions, and an action that hands the player the next choice sets it again. Every
+    // action clears it as it begins, and a settled round leaves it clear until the next deal.
+    // A click or key that reaches an action button meanwhile (queued behind a card, the
+    // dealer's turn or the settlement) does nothing and is not kept: a second click during a
+    // Hit card deals no second card.
+    bool ActionsOpen = false;
     int32_t DealLeft = 2265;  // the Deal button's Left as laid out
     double PayFactor = 1;
     int32_t HandsInPlay = 0;
@@ -118,12 +125,14 @@ public:
     static void setTag(QWidget* w, const QString& tag);
 
 private:
+    bool BeginAction();
+    void Stand();
     void StartCaptions(const std::vector<CaptionStep>& steps);
     void Settle(const Ending& e);
     void EndHand1();
+    void Stand2();
     void DealerPlaySplit();
     void SettleSplitHands();
-    bool SplitSettling = false;  // a queued second Stand2/Hit2 must not settle the round twice
 
     // ---- window life
 public:

@@ -104,7 +104,33 @@ protected:
         EXPECT_TRUE(w->Enabled());
         EXPECT_EQ(w->focusWidget(), w->cmdDeal);
         EXPECT_FALSE(w->DealBusy);
+        EXPECT_FALSE(w->ActionsOpen);
         EXPECT_EQ(w->HandsInPlay, 0);
+    }
+    // A left click on `b` left queued, as a busy machine or a quick second click leaves it: it
+    // reaches the button in the `pass`-th message pass from now, since a pass delivers only
+    // what was queued before it began.
+    static void queueClick(QWidget* b, int pass = 1)
+    {
+        if (pass > 1) {
+            QMetaObject::invokeMethod(b, [b, pass] { queueClick(b, pass - 1); }, Qt::QueuedConnection);
+            return;
+        }
+        const QPoint p(b->width() / 2, b->height() / 2);
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(b, new QMouseEvent(type, p, b->mapToGlobal(p), Qt::LeftButton,
+                                                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                           Qt::NoModifier));
+    }
+    // Enter pressed and released on the focused control, left queued like queueClick's click.
+    static void queueEnter()
+    {
+        static quint64 stamp = 700000;
+        for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            auto* e = new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            e->setTimestamp(++stamp);
+            QCoreApplication::postEvent(QApplication::focusWidget(), e);
+        }
     }
     // The caption the animation shows after `ms` more milliseconds.
     QString captionAfter(int ms)
@@ -272,11 +298,7 @@ TEST_F(KestrinRound, ADealHandledDuringACaptionStepKeepsTheNewRoundsCaptions)
     w->cmdHit_Click();  // bust: captions 5 and 1
     EXPECT_EQ(captionAfter(1), "iResult(5)");
     script(card(1), card(13), card(9), card(8));  // the next deal: a player blackjack
-    const QPoint p(w->cmdDeal->width() / 2, w->cmdDeal->height() / 2);
-    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(w->cmdDeal, new QMouseEvent(type, p, w->cmdDeal->mapToGlobal(p), Qt::LeftButton,
-                                                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                                Qt::NoModifier));
+    queueClick(w->cmdDeal);
     clock.advance(850);  // the step's message pass deals and settles the blackjack
     EXPECT_EQ(w->lblMSG->Caption(), "BLACKJACK!  You win!");
     EXPECT_TRUE(w->Timer1->enabled());
@@ -451,22 +473,36 @@ TEST_F(KestrinRound, SixCardsOverTwentyOneLoseAsABust)
     EXPECT_EQ(kestrin::HandsWon, 0);
 }
 
-// A click that arrives while a Hit card is being dealt (its pending messages run then) is
-// held off: it would otherwise deal past the sixth place or settle the round twice.
-TEST_F(KestrinRound, ClicksQueuedDuringAHitCardDoNotDealPastSixOrSettleTwice)
+// A click or key that reaches the window while a Hit card is dealt (the card's message pass)
+// does nothing and is not kept for later: a double click on Hit deals one card, and a Stand
+// clicked meanwhile neither ends the hand nor settles a six-card or bust round again.
+TEST_F(KestrinRound, ClicksDuringAHitCardDoNothing)
 {
-    auto queueClick = [this](QWidget* b) {
-        const QPoint p(b->width() / 2, b->height() / 2);
-        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(b, new QMouseEvent(type, p, b->mapToGlobal(p), Qt::LeftButton,
-                                                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                           Qt::NoModifier));
-    };
     deal(card(2), card(3), card(9), card(8), {card(2, 1), card(3, 1), card(4), card(5), card(6, 1)});
-    for (int i = 0; i < 3; ++i)
-        w->cmdHit_Click();
+    int cardsAtPress = 0;
+    const auto spy = QObject::connect(w->cmdHit, &shell::iButton::MouseDown, [&] { cardsAtPress = w->PlayerCount; });
+    queueClick(w->cmdHit);  // a double click on Hit
+    queueClick(w->cmdStand);
+    w->cmdHit_Click();
+    QObject::disconnect(spy);
+    platform::DoEvents();
+    EXPECT_EQ(cardsAtPress, 3);  // the second click came in during the card
+    EXPECT_EQ(w->PlayerCount, 3);
+    EXPECT_EQ(pic(w->pCard[3]), "BlankBack");
+    EXPECT_EQ(w->DealerCount, 2);
+    EXPECT_TRUE(shown(w->cmdHit));
+    EXPECT_TRUE(shown(w->cmdStand));
+    EXPECT_EQ(kestrin::HandsPlayed, 0);
+
+    w->cmdHit->setFocus();
+    queueEnter();  // the same from the keyboard
+    w->cmdHit_Click();
+    platform::DoEvents();
+    EXPECT_EQ(w->PlayerCount, 4);
+
+    w->cmdHit_Click();
     ASSERT_EQ(w->PlayerCount, 5);
-    queueClick(w->cmdHit);  // a double click on Hit at five cards
+    queueClick(w->cmdHit);
     w->cmdHit_Click();
     EXPECT_EQ(w->PlayerCount, 6);
     EXPECT_EQ(w->lblMSG->Caption(), "Six cards under.  You win!");
@@ -480,6 +516,78 @@ TEST_F(KestrinRound, ClicksQueuedDuringAHitCardDoNotDealPastSixOrSettleTwice)
     EXPECT_EQ(kestrin::HandsLost, 1);
     EXPECT_EQ(kestrin::Score, 0);
     EXPECT_EQ(w->DealerCount, 2);
+}
+
+// Input left queued (a busy machine, a double click) can reach the action buttons in the
+// settlement's own message pass, while they still show: none of it acts, and the round is
+// paid once, with its own cards.
+TEST_F(KestrinRound, ActionsQueuedIntoTheSettlementDoNothing)
+{
+    using Action = void (frmMain::*)();
+    struct Case {
+        const char* name;
+        std::vector<int> cards;  // the player's two, the hole card, the dealer's up card, then the draws
+        std::vector<Action> actions;
+        shell::iButton* frmMain::*queued;
+        int pass;  // the message pass of the last action that is the settlement's
+        QString message;
+        int score, won, lost;
+        std::vector<int> playerCards;
+    };
+    const Case cases[] = {
+        {"SecondSurrender", {card(10), card(6), card(9), card(8)}, {&frmMain::cmdSurrender_Click},
+         &frmMain::cmdSurrender, 1, "You surrendered this hand.  You lose half your wager.", -1, 0, 0,
+         {card(10), card(6)}},
+        {"HitIntoABust", {card(10), card(6), card(9), card(8), card(13)}, {&frmMain::cmdHit_Click},
+         &frmMain::cmdHit, 2, "Bust.  You lose.", -2, 0, 1, {card(10), card(6), card(13)}},
+        {"StandIntoSixCardsUnder",
+         {card(2), card(3), card(9), card(8), card(2, 1), card(3, 1), card(4), card(5)},
+         {&frmMain::cmdHit_Click, &frmMain::cmdHit_Click, &frmMain::cmdHit_Click, &frmMain::cmdHit_Click},
+         &frmMain::cmdStand, 2, "Six cards under.  You win!", 2, 1, 0,
+         {card(2), card(3), card(2, 1), card(3, 1), card(4), card(5)}},
+        {"DoubleIntoASurrender", {card(5), card(5, 1), card(10, 1), card(8, 1)}, {&frmMain::cmdSurrender_Click},
+         &frmMain::cmdDouble, 1, "You surrendered this hand.  You lose half your wager.", -1, 0, 0,
+         {card(5), card(5, 1)}},
+        {"SplitIntoASurrender", {card(8), card(8, 1), card(10, 1), card(7, 1)},
+         {&frmMain::cmdSurrender_Click}, &frmMain::cmdSplit, 1,
+         "You surrendered this hand.  You lose half your wager.", -1, 0, 0, {card(8), card(8, 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kestrin::Score = kestrin::HandsPlayed = kestrin::HandsWon = kestrin::HandsLost = kestrin::HandsTied = 0;
+        rnd.values.clear();  // what a settled-twice round drew must not deal the next case
+        script(c.cards[0], c.cards[1], c.cards[2], c.cards[3]);
+        for (size_t i = 4; i < c.cards.size(); ++i)
+            rnd.pushInt(c.cards[i] - 1, 52);
+        w->cmdDeal_Click();
+        shell::iButton* queued = w->*c.queued;
+        ASSERT_TRUE(shown(queued));
+        for (size_t i = 0; i + 1 < c.actions.size(); ++i)
+            (w->*c.actions[i])();
+        bool inSettlement = false;
+        const auto spy = QObject::connect(queued, &shell::iButton::MouseDown, [&] {
+            inSettlement = kestrin::HandsPlayed == 1 && shown(queued);
+        });
+        queueClick(queued, c.pass);
+        (w->*c.actions.back())();
+        QObject::disconnect(spy);
+        EXPECT_TRUE(inSettlement);
+
+        EXPECT_EQ(w->lblMSG->Caption(), c.message);
+        EXPECT_EQ(kestrin::Score, c.score);
+        EXPECT_EQ(kestrin::HandsPlayed, 1);
+        EXPECT_EQ(kestrin::HandsWon, c.won);
+        EXPECT_EQ(kestrin::HandsLost, c.lost);
+        EXPECT_EQ(kestrin::HandsTied, 0);
+        EXPECT_EQ(kestrin::SplitCount, 0);
+        for (size_t k = 0; k < 6; ++k)
+            EXPECT_EQ(pic(w->pCard[k]), k < c.playerCards.size() ? face(c.playerCards[k]) : "BlankBack") << k;
+        EXPECT_EQ(pic(w->dCard[0]), "CardBack(0)");
+        EXPECT_EQ(pic(w->dCard[1]), face(c.cards[3]));
+        EXPECT_EQ(w->DealerCount, 2);
+        EXPECT_FALSE(shown(w->Split1[0]));
+        expectBetweenRounds();
+    }
 }
 
 TEST_F(KestrinRound, SixCardsOfExactlyTwentyOneLeaveOnlyStand)
@@ -994,12 +1102,7 @@ TEST_F(KestrinRound, ADealClickedDuringTheSplitSettlementKeepsTheNewRoundsButton
     clock.onSleep = [&](int ms) {
         if (ms == 50 && !queued) {  // the settlement's pause before the win sound
             queued = true;
-            const QPoint p(w->cmdDeal->width() / 2, w->cmdDeal->height() / 2);
-            for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                QCoreApplication::postEvent(w->cmdDeal,
-                                            new QMouseEvent(type, p, w->cmdDeal->mapToGlobal(p), Qt::LeftButton,
-                                                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                            Qt::NoModifier));
+            queueClick(w->cmdDeal);
         }
     };
     w->cmdHit2_Click();  // bust: the dealer plays for hand 1, the round is settled
