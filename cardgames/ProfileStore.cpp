@@ -1,0 +1,166 @@
+#include "ProfileStore.h"
+
+#include "shell/OptionText.h"
+#include "shell/ProfileKeys.h"
+#include "shell/iniFileModule.h"
+
+#include <QLocale>
+
+namespace cardgames {
+
+using shell::ReadIni;
+using shell::WriteIni;
+
+namespace {
+
+const QString kSettings = QStringLiteral("SETTINGS");
+
+// Whether a key is present at all: a missing key gives back whichever default is asked for.
+bool KeyPresent(const QString& iniPath, const QString& section, const QString& key)
+{
+    return ReadIni(iniPath, section, key, QStringLiteral("0")) == ReadIni(iniPath, section, key, QStringLiteral("1"));
+}
+
+} // namespace
+
+QString ProfileSectionName(int slot) { return QStringLiteral("PLAYER") + QString::number(slot); }
+
+bool SectionHoldsProfile(const QString& iniPath, int slot)
+{
+    const QString section = ProfileSectionName(slot);
+    for (const char* key : {"Player", "SKEY", "PKEY"})
+        if (KeyPresent(iniPath, section, QString::fromLatin1(key)))
+            return true;
+    return false;
+}
+
+int16_t ReadProfileCount(const QString& iniPath)
+{
+    const QString pk = ReadIni(iniPath, kSettings, QStringLiteral("PK"), QStringLiteral("0"));
+    const std::optional<int> count = shell::ParseCountHex(pk);
+    if (count && *count >= 0 && *count <= kMaxProfiles)
+        return int16_t(*count);
+    for (int slot = kMaxProfiles; slot >= 1; --slot)
+        if (SectionHoldsProfile(iniPath, slot))
+            return int16_t(slot);
+    return 0;
+}
+
+std::vector<ProfileEntry> ReadProfiles(const QString& iniPath, int count)
+{
+    std::vector<ProfileEntry> entries;
+    for (int slot = 1; slot <= count; ++slot) {
+        const QString section = ProfileSectionName(slot);
+        ProfileEntry e;
+        e.slot = int16_t(slot);
+        e.stamp = ReadIni(iniPath, section, QStringLiteral("PKEY"), QStringLiteral("000000000000"));
+        e.name = ReadIni(iniPath, section, QStringLiteral("Player"), QString()).left(kNameLength);
+        e.score = shell::ParseScoreHex(ReadIni(iniPath, section, QStringLiteral("SKEY"), QStringLiteral("0")));
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+void SortNewestFirst(std::vector<ProfileEntry>& entries)
+{
+    auto key = [](const ProfileEntry& e) {
+        return shell::StampSortKey(e.stamp) + QStringLiteral("%1").arg(e.slot, 2, 10, QLatin1Char('0'));
+    };
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (size_t i = 0; i + 1 < entries.size(); ++i) {
+            if (key(entries[i]) < key(entries[i + 1])) {
+                std::swap(entries[i], entries[i + 1]);
+                swapped = true;
+            }
+        }
+    }
+}
+
+QString ListScoreText(int32_t score)
+{
+    const int32_t shown = score % 1000000;  // keeps the sign
+    const QString digits = QString::number(shown < 0 ? -shown : shown);
+    const QString separator = QLocale().groupSeparator();
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += separator;
+        grouped += digits.at(i);
+    }
+    return shown < 0 ? QLatin1Char('-') + grouped : grouped;
+}
+
+QString ProfileLineText(const ProfileEntry& entry)
+{
+    const QString score = entry.score ? ListScoreText(*entry.score) : QStringLiteral("?");
+    return entry.name.leftJustified(30, QLatin1Char(' ')) + QStringLiteral("\t\t") + score;
+}
+
+QString LineName(const QString& line) { return TrimBlanks(line.left(kNameLength)); }
+
+int FindProfileByName(const QStringList& lines, const QString& name)
+{
+    const int n = int(lines.size());
+    for (int k = 1; k <= n; ++k) {
+        const int i = k % n;  // the second line to the last, then the first
+        if (LineName(lines.at(i)).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text.at(from) == QLatin1Char(' '))
+        ++from;
+    while (to > from && text.at(to - 1) == QLatin1Char(' '))
+        --to;
+    return text.mid(from, to - from);
+}
+
+int16_t SaveProfile(const QString& iniPath, int16_t slot, int16_t& count, const QString& name, int32_t score,
+                    int32_t bet, const QDateTime& now)
+{
+    // The options as the settings file holds them now, not as this run has changed them.
+    auto readSwitch = [&](const char* key, const char* deflt) {
+        bool on = false;  // text that does not convert counts as off, as the game's load takes it
+        shell::ConvertBool(ReadIni(iniPath, kSettings, QString::fromLatin1(key), QString::fromLatin1(deflt)), on);
+        return shell::BoolText(on);
+    };
+    const QString audio = readSwitch("Audio", "True");
+    const QString cardSpeed = ReadIni(iniPath, kSettings, QStringLiteral("CardSpeed"), QStringLiteral("1"));
+    const QString cardBack = ReadIni(iniPath, kSettings, QStringLiteral("CardBack"), QStringLiteral("0"));
+    const QString playerFirst = readSwitch("PlayerFirst", "True");
+    const QString showCardSums = readSwitch("ShowCardSums", "True");
+    const QString statsOnExit = readSwitch("StatsOnExit", "False");
+    const QString flip = readSwitch("Flip", "True");
+    const QString coinPayoff = readSwitch("CoinPayoff", "True");
+
+    if (slot == 0) {
+        count = int16_t(count + 1);
+        WriteIni(iniPath, kSettings, QStringLiteral("PK"), shell::CountHexText(count));
+        slot = count;
+    }
+    const QString section = ProfileSectionName(slot);
+    auto write = [&](const char* key, const QString& value) {
+        WriteIni(iniPath, section, QString::fromLatin1(key), value);
+    };
+    write("Player", TrimBlanks(name).left(kNameLength));
+    write("SKEY", shell::ScoreHexText(score));
+    write("PKEY", shell::StampText(now));
+    write("Bet", QString::number(bet));
+    write("Audio", audio);
+    write("CardSpeed", cardSpeed);
+    write("CardBack", cardBack);
+    write("PlayerFirst", playerFirst);
+    write("ShowCardSums", showCardSums);
+    write("StatsOnExit", statsOnExit);
+    write("Flip", flip);
+    write("CoinPayoff", coinPayoff);
+    return slot;
+}
+
+} // namespace cardgames
