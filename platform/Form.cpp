@@ -86,6 +86,13 @@ private:
         m_lastType = e->type();
         m_lastStamp = e->timestamp();
         m_lastKey = e->key();
+        // Alt+Space is the system's: the window's system menu, whatever control has the focus.
+        if (e->type() == QEvent::KeyPress && e->key() == Qt::Key_Space && vbShift(e->modifiers()) == vbAltMask &&
+            f->HasSystemMenu) {
+            if (!e->isAutoRepeat())
+                f->ShowSystemMenu();
+            return true;
+        }
         const bool onForm = obj == f || obj == f->client();
         if (!f->KeyPreview && !onForm)
             return false;
@@ -440,7 +447,19 @@ void Form::ShowSystemMenu()
     QAction* minA = menu.addAction(tr("Mi&nimize"));
     menu.addSeparator();
     QAction* closeA = menu.addAction(tr("&Close\tAlt+F4"));
+    std::vector<QAction*> own;
+    if (!m_menuItems.empty())
+        menu.addSeparator();
+    for (const auto& item : m_menuItems)
+        own.push_back(menu.addAction(item.first));
     QAction* chosen = menu.exec(mapToGlobal(QPoint(8, 20)));
+    // The program's items act once the menu is gone, so a window they open is not under it.
+    for (size_t i = 0; i < own.size(); ++i)
+        if (chosen == own[i]) {
+            const std::function<void()> action = m_menuItems[i].second;
+            action();
+            return;
+        }
     if (chosen == restore)
         setWindowState(windowState() & ~Qt::WindowMinimized);
     else if (chosen == moveA && windowHandle())
@@ -449,6 +468,11 @@ void Form::ShowSystemMenu()
         Minimize();
     else if (chosen == closeA)
         Unload(vbFormControlMenu);
+}
+
+void Form::AddSystemMenuItem(const QString& text, std::function<void()> action)
+{
+    m_menuItems.emplace_back(text, std::move(action));
 }
 
 void Form::closeEvent(QCloseEvent* e)

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -101,7 +103,12 @@ public:
     // client area); nullptr outside a paint.
     QWidget* paintTarget() const { return m_paintTarget; }
     void Minimize();
+    // The window's system menu (Restore, Move, Minimize, Close, then the program's own items),
+    // opened by the title icon's right click and, where HasSystemMenu, by Alt+Space.
     void ShowSystemMenu();
+    bool HasSystemMenu = false;
+    // Appends an item to the system menu; text carries its access key ("&Player Profile...").
+    void AddSystemMenuItem(const QString& text, std::function<void()> action);
     bool isMinimized() const;
 
     // Hooks for the key preview and the forms runtime.
@@ -145,6 +152,7 @@ private:
     WndProc m_wndProc;
     QRegion m_region;
     QPoint m_dragOffset;
+    std::vector<std::pair<QString, std::function<void()>>> m_menuItems;
     bool m_manualDrag = false;
     friend class FormClient;
 };

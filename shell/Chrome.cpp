@@ -33,6 +33,8 @@ void ChromeLoad(platform::Form& form, ImgTrans& back)
 void ChromeFrame(platform::Form& form, ImgTrans& back)
 {
     HideTitleBar(form);
+    // The caption is gone, its system menu stays: the title icon and Alt+Space open it.
+    form.HasSystemMenu = true;
     // FormBack's place and size in pixels, the margin repeated right and below, plus the border.
     const double l = platform::vbLeft(&back), t = platform::vbTop(&back);
     const double w = platform::vbWidth(&back), h = platform::vbHeight(&back);

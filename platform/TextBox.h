@@ -1,0 +1,33 @@
+#pragma once
+// The single-line text box: Text, MaxLength, colours, the Change event on every change of
+// the text (typed or set by code) and KeyPress with the character's code, which a handler
+// can set to 0 to swallow the key.
+#include <QLineEdit>
+#include <cstdint>
+
+namespace platform {
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* container, const QString& name = {});
+    QString Text() const { return text(); }
+    void setText(const QString& t) { QLineEdit::setText(t); }
+    void setMaxLength(int n) { QLineEdit::setMaxLength(n); }
+    void setBackColor(uint32_t vbColor);
+    void setForeColor(uint32_t vbColor);
+
+signals:
+    void Change();
+    void KeyPress(int& keyAscii);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void applyColors();
+    uint32_t m_back = 0x80000005;
+    uint32_t m_fore = 0x80000008;
+};
+
+} // namespace platform
