@@ -636,8 +636,15 @@ QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, Q
         }
     }
     cutTitleTab(img, {tabTop, tabBottom, tabHeight}, mask);
+    roundOuterCorners(img, cornerRadius, mask);
+    return img;
+}
+
+void roundOuterCorners(QImage& img, int radius, QColor mask)
+{
+    const int w = img.width(), h = img.height();
     const QRgb m = mask.rgb();
-    const int cr = std::clamp(cornerRadius, 0, std::min(w, h) / 2);
+    const int cr = std::clamp(radius, 0, std::min(w, h) / 2);
     for (int y = 0; y < cr; ++y) {
         for (int x = 0; x < cr; ++x) {
             const double dx = cr - (x + 0.5), dy = cr - (y + 0.5);
@@ -648,7 +655,6 @@ QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, Q
             img.setPixel(w - 1 - x, h - 1 - y, m);
         }
     }
-    return img;
 }
 
 } // namespace art

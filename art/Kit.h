@@ -62,6 +62,9 @@ void cutTitleTab(QImage& back, TitleTab tab, QColor mask = backMask());
 // felt lies); nothing it draws comes out in the mask colour.
 QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, QColor mask,
                        const std::function<void(QPainter&)>& drawTable, int cornerRadius = 6);
+// Rounds off the top-right and both bottom corners in the mask colour (the top-left one lies
+// in the caption tab).
+void roundOuterCorners(QImage& img, int radius, QColor mask);
 // The felt area tableBackground leaves inside its rim.
 QRect feltRect(int w, int h, int tabHeight);
 

@@ -49,25 +49,8 @@ QImage background()
         bevel(p, groove, QColor(120, 122, 128), QColor(250, 250, 252));
         bevel(p, groove.adjusted(1, 1, -1, -1), QColor(160, 162, 168), QColor(228, 230, 234));
     }
-    // The caption tab, row by row from kTabTop wide down to kTabBottom, exactly in the mask colour.
-    const QRgb m = kBackMask.rgb();
-    for (int y = 0; y < kTabH; ++y) {
-        const double f = double(y) / (kTabH - 1);
-        const int tw = int(std::lround(kTabTop + (kTabBottom - kTabTop) * f));
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        std::fill(line, line + tw, m);
-    }
-    // The three other corners rounded off into the margin's caption colour.
-    constexpr int cr = 6;
-    for (int y = 0; y < cr; ++y)
-        for (int x = 0; x < cr; ++x) {
-            const double dx = cr - (x + 0.5), dy = cr - (y + 0.5);
-            if (dx * dx + dy * dy <= cr * cr)
-                continue;
-            img.setPixel(W - 1 - x, y, m);
-            img.setPixel(x, H - 1 - y, m);
-            img.setPixel(W - 1 - x, H - 1 - y, m);
-        }
+    art::cutTitleTab(img, {kTabTop, kTabBottom, kTabH}, kBackMask);
+    art::roundOuterCorners(img, 6, kBackMask);
     return img;
 }
 

@@ -2,6 +2,7 @@
 // the unload with its settings write-back, and the options and statistics buttons.
 #include "frmMain.h"
 
+#include "cardgames/NewPlayer.h"
 #include "shell/AppFocusHook.h"
 #include "shell/GameLife.h"
 #include "shell/Globals.h"
@@ -125,6 +126,7 @@ void frmMain::Form_Load()
 
     connect(iButton1, &shell::iButton::Click, this, &frmMain::iButton1_Click, Qt::UniqueConnection);
     connect(iButton2, &shell::iButton::Click, this, &frmMain::iButton2_Click, Qt::UniqueConnection);
+    AddSystemMenuItem(QStringLiteral("&Player Profile..."), [this] { PlayerProfile_Click(); });
 
     // The wait, the start window away, the table on the screen.
     shell::FinishGameLoad(*this, loadStart);
@@ -251,6 +253,16 @@ void frmMain::iButton2_Click()
     std::unique_ptr<platform::Form> frmDisp = newStatsWindow ? newStatsWindow() : nullptr;
     if (frmDisp)
         ShowFormModal(frmDisp);
+}
+
+void frmMain::PlayerProfile_Click()
+{
+    std::unique_ptr<platform::Form> profile = std::make_unique<cardgames::NewPlayer>(*this, Score, Bet);
+    ShowFormModal(profile);
+    if (shell::PlayerNumber != 0) {
+        tbPlayer->setCaption(shell::PlayerName);
+        platform::vbSetTop(tbPlayer, 20 - platform::vbHeight(tbPlayer));
+    }
 }
 
 } // namespace kestrin

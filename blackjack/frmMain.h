@@ -141,6 +141,9 @@ public:
     std::vector<cardgames::OptionKey> OptionKeys();
     void iButton1_Click();  // options
     void iButton2_Click();  // statistics
+    // The window menu's "Player Profile..." item: the profile window; the title strip then
+    // names the active profile.
+    void PlayerProfile_Click();
     // Make the options and statistics windows afresh for each opening; while they return
     // nothing, the buttons and the statistics at exit open nothing.
     static std::function<std::unique_ptr<platform::Form>()> newOptionWindow;

@@ -76,6 +76,7 @@ public:
     bool enabled() const { return m_enabled; }
     void setEnabled(bool on);
     void fire() { emit Tick(); }
+    QString Tag;                   // free text for the window's own use
     QObject* realTimer = nullptr;  // the RealClock's QTimer
 signals:
     void Tick();

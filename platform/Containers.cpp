@@ -19,10 +19,12 @@ PictureBox::PictureBox(QWidget* container, const QString& name) : QWidget(contai
     // A picture box takes the focus by Tab like any control with a tab stop.
     setFocusPolicy(Qt::TabFocus);
     m_client->setFocusPolicy(Qt::NoFocus);
+    m_client->move(kEdge, kEdge);
 }
 
-double PictureBox::ScaleWidth() const { return m_client->width() * unitsPerPixelX(m_client); }
-double PictureBox::ScaleHeight() const { return m_client->height() * unitsPerPixelY(m_client); }
+// From the box's own size: a hidden box gets its resize event only when it is shown.
+double PictureBox::ScaleWidth() const { return std::max(0, width() - 2 * kEdge) * unitsPerPixelX(m_client); }
+double PictureBox::ScaleHeight() const { return std::max(0, height() - 2 * kEdge) * unitsPerPixelY(m_client); }
 
 void PictureBox::setBackColor(uint32_t vbColor)
 {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace platform {
@@ -69,6 +70,12 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
     case vbOKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case vbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    if ((buttons & 0x300) == vbDefaultButton2) {
+        const QList<QAbstractButton*> order{box.button(QMessageBox::Cancel), box.button(QMessageBox::No)};
+        for (QAbstractButton* b : order)
+            if (auto* pb = qobject_cast<QPushButton*>(b))
+                box.setDefaultButton(pb);
     }
     switch (box.exec()) {
     case QMessageBox::Cancel: return vbCancel;

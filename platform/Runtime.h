@@ -13,7 +13,8 @@ void DoEvents();
 void SendKeys(const QString& keys, bool wait = false);
 
 // Message boxes. Buttons/results as the toolkit numbers them.
-enum { vbOKOnly = 0, vbOKCancel = 1, vbYesNo = 4, vbExclamation = 48, vbInformation = 64, vbQuestion = 32, vbCritical = 16 };
+enum { vbOKOnly = 0, vbOKCancel = 1, vbYesNo = 4, vbExclamation = 48, vbInformation = 64, vbQuestion = 32, vbCritical = 16,
+       vbDefaultButton1 = 0, vbDefaultButton2 = 256 };
 enum { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = {});
 // Tests answer message boxes themselves (nullptr = real boxes again).
