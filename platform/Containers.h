@@ -5,7 +5,12 @@
 #include <QWidget>
 #include <cstdint>
 
+class QPainter;
+
 namespace platform {
+
+// The toolkit's sunken 3-D edge, two pixels wide, along the inside of r.
+void DrawSunkenEdge(QPainter& p, QRect r);
 
 class PictureBox : public QWidget {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "ListBox.h"
 
 #include "Colors.h"
+#include "Containers.h"
 
 #include <algorithm>
 
@@ -164,20 +165,7 @@ void ListBox::setTabWidth(int pixels)
 void ListBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    // Sunken edge: grey and white outside, dark grey and light grey inside.
-    const QRect r = rect();
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(r.left(), r.top(), r.right(), r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    p.setPen(Qt::white);
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    p.setPen(QColor(64, 64, 64));
-    p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
-    p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
-    p.setPen(QColor(212, 208, 200));
-    p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-    p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    DrawSunkenEdge(p, rect());
 
     const QRect rows = rowsRect();
     p.fillRect(rows, toQColor(m_back));
