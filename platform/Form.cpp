@@ -94,13 +94,16 @@ private:
             return true;
         }
         const bool onForm = obj == f || obj == f->client();
-        if (!f->KeyPreview && !onForm)
-            return false;
         int code = vbKeyCode(e->key(), e->modifiers());
         if (code == 0)
             return false;
-        const int shift = vbShift(e->modifiers());
-        const bool pass = e->type() == QEvent::KeyPress ? f->previewKeyDown(code, shift) : f->previewKeyUp(code, shift);
+        // Without key preview the window's handler never sees keys meant for its controls;
+        // the toolkit's F1 still works there.
+        bool pass = true;
+        if (f->KeyPreview || onForm) {
+            const int shift = vbShift(e->modifiers());
+            pass = e->type() == QEvent::KeyPress ? f->previewKeyDown(code, shift) : f->previewKeyUp(code, shift);
+        }
         if (pass && code == 112 && e->type() == QEvent::KeyPress && !App().HelpFile.isEmpty()) {
             // F1: the program's help file at the active window's help context.
             const int context = f->HelpContextID;

@@ -78,6 +78,9 @@ GameWindow::GameWindow(const FrameLayout& layout) : platform::Form(platform::vbP
     tbPlayer->setFontVb("DejaVu Sans", 8.25, true);
     tbPlayer->setForeColor(platform::vbTitleBarText);
     tbPlayer->setAlignmentVb(1);
+    // Empty at design, so its right edge stands at its designed place: a name grows leftwards
+    // from there, inside the strip.
+    platform::vbResize(tbPlayer, 0, platform::vbHeight(tbPlayer));
     placeOnWindow(tbPlayer, layout.tbPlayer);
     tbPlayer->setAutoSize(true);
 

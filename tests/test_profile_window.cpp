@@ -9,6 +9,8 @@
 #include "shell/ProfileKeys.h"
 #include "shell/iniFileModule.h"
 
+#include "platform/Help.h"
+
 #include <QMouseEvent>
 
 namespace {
@@ -272,6 +274,19 @@ TEST_F(ProfileWindow, CancelAndTheCloseButtonWriteNothing)
         EXPECT_EQ(ini(), before) << way;
         EXPECT_EQ(shell::PlayerNumber, 0) << way;
     }
+}
+
+TEST_F(ProfileWindow, F1InTheNameBoxOpensTheHelpContents)
+{
+    platform::App().HelpFile = QString::fromUtf8(TIVONA_BIN) + "/Kestrin.hlp";
+    open();
+    QTest::keyClick(w->Text1, Qt::Key_F1);
+    const platform::HelpState help = platform::helpState();
+    EXPECT_TRUE(help.open);
+    EXPECT_EQ(help.anchor, "");
+    EXPECT_EQ(w->Text1->Text(), "");
+    platform::WinHelp(w.get(), platform::App().HelpFile, platform::HELP_QUIT, 0);
+    platform::App().HelpFile.clear();
 }
 
 // ---- the list

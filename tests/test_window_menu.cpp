@@ -164,6 +164,10 @@ TEST_F(WindowMenu, PlayerProfileOpensTheProfileWindowAndTheStripNamesTheSavedPro
     EXPECT_EQ(shell::PlayerNumber, 1);
     EXPECT_EQ(w->tbPlayer->Caption(), "Ann");
     EXPECT_EQ(labelCorner(w->tbPlayer), corner);
+    // Its right edge where it is designed (5955 twips), left of the help button, in the strip.
+    EXPECT_EQ(corner.x(), 5955 / 15);
+    EXPECT_LT(w->tbPlayer->mapTo(w, QPoint(w->tbPlayer->width(), 0)).x(), w->tbHelp->mapTo(w, QPoint(0, 0)).x());
+    EXPECT_GT(w->tbPlayer->width(), 10);
     EXPECT_EQ(shell::ReadIni(shell::IniPath, "PLAYER1", "SKEY", ""), shell::ScoreHexText(40));
     EXPECT_EQ(shell::ReadIni(shell::IniPath, "PLAYER1", "Bet", ""), "6");
 }
