@@ -266,6 +266,9 @@ void frmMain::cmdDouble_Click()
 {
     if (!BeginAction())
         return;
+    // Hiding the focused Double hands the focus on to Exit before the card is dealt: as in
+    // the dealer's turn, no key may reach it mid-round. The settlement enables the window.
+    setEnabled(false);
     lblPtot->show();
     for (auto* b : {cmdSplit, cmdDouble, cmdSurrender, cmdHit, cmdStand})
         b->hide();

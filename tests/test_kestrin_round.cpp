@@ -759,6 +759,28 @@ TEST_F(KestrinRound, DoubleTakesOneCardAndSettlesTwiceTheBet)
     expectBetweenRounds();
 }
 
+// Double pressed from the keyboard hides itself, which hands the focus to Exit while the
+// doubled card is still to come: an Enter queued meanwhile must not close the window.
+TEST_F(KestrinRound, AnEnterQueuedBehindDoubleDoesNotReachExit)
+{
+    deal(card(5), card(5, 1), card(10, 1), card(8, 1), {card(1)});
+    w->cmdDouble->setFocus();
+    QWidget* focusAtKey = nullptr;
+    // Runs in the handler's first message pass; the Enter it posts comes in the next one.
+    QMetaObject::invokeMethod(w, [&] {
+        focusAtKey = QApplication::focusWidget();
+        queueEnter();
+    }, Qt::QueuedConnection);
+    key(w, Qt::Key_Return);
+    platform::DoEvents();
+    EXPECT_EQ(focusAtKey, w->cmdExit);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->PlayerCount, 3);
+    EXPECT_EQ(w->lblMSG->Caption(), "You win!");
+    EXPECT_EQ(kestrin::Score, 4);
+    expectBetweenRounds();
+}
+
 TEST_F(KestrinRound, SurrenderLosesHalfTheBetAndIsNotCountedAsLost)
 {
     for (int bet : {2, 10}) {
