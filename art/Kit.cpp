@@ -657,4 +657,53 @@ void roundOuterCorners(QImage& img, int radius, QColor mask)
     }
 }
 
+QImage dialogBackground(int w, int h, TitleTab tab, const std::function<void(QPainter&)>& drawPanel, QColor mask)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        brushedMetal(p, img.rect(), QColor(214, 214, 210));
+        p.setRenderHint(QPainter::Antialiasing);
+        // Bevel: a dark outer line, light along the top and left inside it.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 255, 255, 190), 1));
+        p.drawPath(roundedPath(QRectF(1.5, 1.5, w - 3, h - 3), 5));
+        p.setPen(QPen(QColor(90, 92, 100), 1));
+        p.drawPath(roundedPath(QRectF(0.5, 0.5, w - 1, h - 1), 6));
+        drawTabBead(p, tab);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        if (drawPanel) {
+            p.save();
+            drawPanel(p);
+            p.restore();
+        }
+    }
+    cutTitleTab(img, tab, mask);
+    roundOuterCorners(img, 6, mask);
+    return img;
+}
+
+void drawGroupFrame(QPainter& p, QRect r, const QString& title)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QFont f = font(11, true);
+    const int gapLeft = r.left() + 8;
+    const int gapRight = title.isEmpty() ? gapLeft : gapLeft + QFontMetrics(f).horizontalAdvance(title) + 6;
+    // Etched: a dark line with a light one beside it, broken at the top for the title.
+    for (int k = 0; k < 2; ++k) {
+        p.setPen(k == 0 ? QColor(132, 134, 142) : QColor(255, 255, 255, 220));
+        const QRect e = r.translated(k, k);
+        p.drawLine(e.left(), e.top(), gapLeft - 1, e.top());
+        p.drawLine(gapRight, e.top(), e.right() - 1, e.top());
+        p.drawLine(e.left(), e.top(), e.left(), e.bottom() - 1);
+        p.drawLine(e.left(), e.bottom() - 1, e.right() - 1, e.bottom() - 1);
+        p.drawLine(e.right() - 1, e.top(), e.right() - 1, e.bottom() - 1);
+    }
+    if (!title.isEmpty())
+        drawEngravedText(p, QRect(gapLeft + 3, r.top() - 7, gapRight - gapLeft, 14), Qt::AlignLeft | Qt::AlignVCenter, title, f,
+                         QColor(40, 50, 110));
+    p.restore();
+}
+
 } // namespace art

@@ -65,6 +65,13 @@ QImage tableBackground(int w, int h, int tabTop, int tabBottom, int tabHeight, Q
 // Rounds off the top-right and both bottom corners in the mask colour (the top-left one lies
 // in the caption tab).
 void roundOuterCorners(QImage& img, int radius, QColor mask);
+// A dialog's background: a light brushed-metal panel with a bevelled edge, the caption tab
+// cut in by cutTitleTab with its bead, the three other corners rounded off in the mask
+// colour. drawPanel paints the window's own markings (group frames, texts), antialiasing off.
+QImage dialogBackground(int w, int h, TitleTab tab, const std::function<void(QPainter&)>& drawPanel,
+                        QColor mask = backMask());
+// A group frame etched into a metal panel, its title in the gap of the top edge.
+void drawGroupFrame(QPainter& p, QRect r, const QString& title);
 // The felt area tableBackground leaves inside its rim.
 QRect feltRect(int w, int h, int tabHeight);
 

@@ -429,6 +429,67 @@ QImage reelwickIcon(int s)
     return img;
 }
 
+// The small check box picture (11 x 11): sunken white box, ticked when on.
+QImage checkPicture(bool on)
+{
+    QImage img = art::canvas(11, 11, QColor(255, 255, 255));
+    QPainter p(&img);
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(0, 0, 10, 0);
+    p.drawLine(0, 0, 0, 10);
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(1, 1, 9, 1);
+    p.drawLine(1, 1, 1, 9);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(0, 10, 10, 10);
+    p.drawLine(10, 0, 10, 10);
+    p.setPen(QColor(212, 208, 200));
+    p.drawLine(1, 9, 9, 9);
+    p.drawLine(9, 1, 9, 9);
+    if (on) {
+        // The classic tick, three pixels thick.
+        p.setPen(QColor(0, 0, 0));
+        for (int i = 0; i < 3; ++i) {
+            p.drawLine(3, 5 + i, 4, 6 + i);
+            p.drawLine(5, 5 + i, 7, 3 + i);
+        }
+    }
+    p.end();
+    return img;
+}
+
+// The small option mark (10 x 10): a sunken white circle, dotted when on; corners transparent.
+QImage optionPicture(bool on)
+{
+    QImage img = art::layer(10, 10);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0.5, 0.5, 9, 9);
+    QLinearGradient rim(0, 0, 10, 10);
+    rim.setColorAt(0, QColor(64, 64, 64));
+    rim.setColorAt(1, QColor(255, 255, 255));
+    p.setPen(QPen(QBrush(rim), 1));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(r);
+    p.setPen(QPen(QColor(128, 128, 128), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(r.adjusted(1, 1, -1, -1), 45 * 16, 180 * 16);
+    if (on) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0));
+        p.drawEllipse(QPointF(5, 5), 2, 2);
+    }
+    p.end();
+    // Fully opaque or fully clear, so the mark keeps a crisp edge on any panel.
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const QRgb c = img.pixel(x, y);
+            img.setPixel(x, y, qAlpha(c) >= 128 ? (c | 0xFF000000u) : 0u);
+        }
+    return img;
+}
+
 // ---- buttons ----
 
 void crossIcon(QPainter& p, QRect r, qreal inset, qreal width)
@@ -573,6 +634,10 @@ TIVONA_ART_AREA(registerShellPictures)
         art::add(QStringLiteral("shell/sound%1").arg(suffix[s]),
                  [=] { return art::button(20, 20, noteIcon, QColor(215, 170, 50), s, kCyan); });
     }
+    art::add("shell/check_0", [] { return checkPicture(false); });
+    art::add("shell/check_1", [] { return checkPicture(true); });
+    art::add("shell/option_0", [] { return optionPicture(false); });
+    art::add("shell/option_1", [] { return optionPicture(true); });
     art::add("shell/speaker_on", [] { return speaker(true); });
     art::add("shell/speaker_off", [] { return speaker(false); });
 

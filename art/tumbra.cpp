@@ -207,35 +207,6 @@ QImage betBox(bool pass, int state)
     return img;
 }
 
-// The small check box picture (11 x 11): sunken white box, ticked when on.
-QImage checkPicture(bool on)
-{
-    QImage img = art::canvas(11, 11, QColor(255, 255, 255));
-    QPainter p(&img);
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(0, 0, 10, 0);
-    p.drawLine(0, 0, 0, 10);
-    p.setPen(QColor(64, 64, 64));
-    p.drawLine(1, 1, 9, 1);
-    p.drawLine(1, 1, 1, 9);
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(0, 10, 10, 10);
-    p.drawLine(10, 0, 10, 10);
-    p.setPen(QColor(212, 208, 200));
-    p.drawLine(1, 9, 9, 9);
-    p.drawLine(9, 1, 9, 9);
-    if (on) {
-        // The classic tick, three pixels thick.
-        p.setPen(QColor(0, 0, 0));
-        for (int i = 0; i < 3; ++i) {
-            p.drawLine(3, 5 + i, 4, 6 + i);
-            p.drawLine(5, 5 + i, 7, 3 + i);
-        }
-    }
-    p.end();
-    return img;
-}
-
 // The frame of the point display: a cream card with a gold rim, corners transparent.
 QImage pointFrame()
 {
@@ -479,8 +450,6 @@ TIVONA_ART_AREA(registerTumbraPictures)
         art::add(QStringLiteral("tumbra/pass_%1").arg(s), [=] { return betBox(true, s); });
         art::add(QStringLiteral("tumbra/dontpass_%1").arg(s), [=] { return betBox(false, s); });
     }
-    art::add("tumbra/check_0", [] { return checkPicture(false); });
-    art::add("tumbra/check_1", [] { return checkPicture(true); });
     art::add("tumbra/pointframe", pointFrame);
     art::add("tumbra/winner", [] { return resultPicture("Winner!", QColor(0, 140, 40)); });
     art::add("tumbra/loser", [] { return resultPicture("You Lose", QColor(140, 0, 0)); });

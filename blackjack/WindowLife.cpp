@@ -2,7 +2,11 @@
 // the unload with its settings write-back, and the options and statistics buttons.
 #include "frmMain.h"
 
+#include "Dialogs.h"
 #include "cardgames/NewPlayer.h"
+#include "cardgames/frmDisp.h"
+#include "cardgames/frmOption.h"
+
 #include "shell/AppFocusHook.h"
 #include "shell/GameLife.h"
 #include "shell/Globals.h"
@@ -17,14 +21,10 @@ namespace kestrin {
 
 using platform::vbCtrlMask;
 
-// Neither window exists in this program yet; the buttons and the statistics at exit are
-// wired so that they open them once they do.
-std::function<std::unique_ptr<platform::Form>()> frmMain::newOptionWindow = []() -> std::unique_ptr<platform::Form> {
-    return nullptr;
-};
-std::function<std::unique_ptr<platform::Form>()> frmMain::newStatsWindow = []() -> std::unique_ptr<platform::Form> {
-    return nullptr;
-};
+std::function<std::unique_ptr<platform::Form>(frmMain&)> frmMain::newOptionWindow =
+    [](frmMain& w) -> std::unique_ptr<platform::Form> { return std::make_unique<cardgames::frmOption>(w, Dialogs()); };
+std::function<std::unique_ptr<platform::Form>(frmMain&)> frmMain::newStatsWindow =
+    [](frmMain& w) -> std::unique_ptr<platform::Form> { return std::make_unique<cardgames::frmDisp>(w, Dialogs()); };
 
 namespace {
 
@@ -222,7 +222,7 @@ void frmMain::Form_QueryUnload(int&, int UnloadMode)
     const bool closedByPlayer = UnloadMode == platform::vbFormControlMenu || UnloadMode == platform::vbFormCode;
     if (StatsOnExit && closedByPlayer && HandsPlayed >= 1) {
         DispMode = 2;
-        std::unique_ptr<platform::Form> frmDisp = newStatsWindow ? newStatsWindow() : nullptr;
+        std::unique_ptr<platform::Form> frmDisp = newStatsWindow ? newStatsWindow(*this) : nullptr;
         if (frmDisp)
             ShowFormModal(frmDisp);
     }
@@ -242,7 +242,7 @@ void frmMain::SavePlayerScore() { shell::SavePlayerScore(Score, StartScore, Bet)
 
 void frmMain::iButton1_Click()
 {
-    std::unique_ptr<platform::Form> frmOption = newOptionWindow ? newOptionWindow() : nullptr;
+    std::unique_ptr<platform::Form> frmOption = newOptionWindow ? newOptionWindow(*this) : nullptr;
     if (frmOption)
         ShowFormModal(frmOption);
 }
@@ -250,7 +250,7 @@ void frmMain::iButton1_Click()
 void frmMain::iButton2_Click()
 {
     DispMode = 2;
-    std::unique_ptr<platform::Form> frmDisp = newStatsWindow ? newStatsWindow() : nullptr;
+    std::unique_ptr<platform::Form> frmDisp = newStatsWindow ? newStatsWindow(*this) : nullptr;
     if (frmDisp)
         ShowFormModal(frmDisp);
 }

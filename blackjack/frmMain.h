@@ -144,10 +144,10 @@ public:
     // The window menu's "Player Profile..." item: the profile window; the title strip then
     // names the active profile.
     void PlayerProfile_Click();
-    // Make the options and statistics windows afresh for each opening; while they return
-    // nothing, the buttons and the statistics at exit open nothing.
-    static std::function<std::unique_ptr<platform::Form>()> newOptionWindow;
-    static std::function<std::unique_ptr<platform::Form>()> newStatsWindow;
+    // Make the options and statistics windows afresh for each opening (tests put stand-ins
+    // here); a window returned empty opens nothing.
+    static std::function<std::unique_ptr<platform::Form>(frmMain&)> newOptionWindow;
+    static std::function<std::unique_ptr<platform::Form>(frmMain&)> newStatsWindow;
 protected:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;

@@ -86,8 +86,8 @@ frmMain::frmMain() : shell::GameWindow(shell::tumbraFrame())
         iDontPass[size_t(i)] =
             Picture::load(QStringLiteral("tumbra/dontpass_%1").arg(i), QStringLiteral("iDontPass(%1)").arg(i));
     }
-    chkO[0] = Picture::load("tumbra/check_0", "chkO(0)");
-    chkO[1] = Picture::load("tumbra/check_1", "chkO(1)");
+    chkO[0] = Picture::load("shell/check_0", "chkO(0)");
+    chkO[1] = Picture::load("shell/check_1", "chkO(1)");
 
     // The point display.
     PointFrame = makeImgTrans(back, "PointFrame", 270, 1080, 1680, 1575);

@@ -105,7 +105,7 @@ protected:
     }
     void fakeChildren()
     {
-        frmMain::newOptionWindow = [this]() -> std::unique_ptr<platform::Form> { return std::make_unique<FakeChild>(w.get()); };
+        frmMain::newOptionWindow = [](frmMain& owner) -> std::unique_ptr<platform::Form> { return std::make_unique<FakeChild>(&owner); };
         frmMain::newStatsWindow = frmMain::newOptionWindow;
     }
     // Key events as the platform delivers them: each with a time of its own, so that a
@@ -161,7 +161,7 @@ protected:
 
     std::unique_ptr<frmMain> w;
     quint64 keyTime = 1000;
-    std::function<std::unique_ptr<platform::Form>()> savedOptionWindow, savedStatsWindow;
+    decltype(frmMain::newOptionWindow) savedOptionWindow, savedStatsWindow;
 };
 
 // ---- load
@@ -569,9 +569,11 @@ TEST_F(KestrinLife, F12SwitchesSoundOncePerPressAndOnlyWithoutModifiers)
 
 // ---- options and statistics buttons, statistics at exit
 
-TEST_F(KestrinLife, OptionAndStatisticsButtonsOpenNothingWhileTheirWindowsAreMissing)
+TEST_F(KestrinLife, OptionAndStatisticsButtonsOpenNothingWhenNoWindowIsMade)
 {
     load();
+    frmMain::newOptionWindow = [](frmMain&) { return std::unique_ptr<platform::Form>(); };
+    frmMain::newStatsWindow = frmMain::newOptionWindow;
     click(w->iButton1);
     click(w->iButton2);
     EXPECT_EQ(kestrin::DispMode, 2);
