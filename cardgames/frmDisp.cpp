@@ -36,8 +36,6 @@ frmDisp::frmDisp(shell::GameWindow& game, const CardGameDialogs& program)
     cmdOK = DialogButton(FormBack, "cmdOK", "ok", 1665, 2970);
     lblStats = DialogLabel(FormBack, "lblStats", "Game Statistics", 1260, 450, 12, true);
     lblStats->setForeColor(0x8000);
-    // Centred over the panel whatever width the font gives it.
-    platform::vbSetLeft(lblStats, (platform::vbWidth(FormBack) - platform::vbWidth(lblStats)) / 2);
 
     lbl1 = RowCaption(FormBack, "lbl1", "Hands Played:", 990);
     lbl2 = RowCaption(FormBack, "lbl2", "Hands Won:", 1290);
