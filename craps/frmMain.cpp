@@ -164,7 +164,7 @@ frmMain::frmMain() : shell::GameWindow(shell::tumbraFrame())
     platform::vbPlace(iBet, 6300, 2790, 285, 315);
     iBet0 = new platform::Image(back, "iBet0");
     platform::vbPlace(iBet0, 6615, 2790, 285, 315);
-    bet = new BetButtons(*this, Bet, iBet, QPoint(5820, 2595), QPoint(5820, 2940));
+    bet = new shell::BetButtons(*this, Bet, iBet, QPoint(5820, 2595), QPoint(5820, 2940), QStringLiteral("tumbra"));
     cmdBetUp = bet->cmdBetUp;
     cmdBetDown = bet->cmdBetDown;
 

@@ -1,6 +1,7 @@
 #pragma once
 // Tumbra's game window: the craps table.
-#include "BetButtons.h"
+#include "shell/BetButtons.h"
+#include "shell/ProfileKeys.h"
 
 #include "shell/GameWindow.h"
 #include "shell/SkinnedOption.h"
@@ -32,7 +33,7 @@ public:
 
     // ---- the table's controls
     shell::iButton* cmdPlay;
-    BetButtons* bet;
+    shell::BetButtons* bet;
     shell::iButton* cmdBetUp;
     shell::iButton* cmdBetDown;
     shell::CheckBox* cAuto;
@@ -98,7 +99,7 @@ private:
     void ComeOutRoll(int16_t total);
     // True when the game stays open and auto-roll wants the next roll.
     bool PointRoll(int16_t total);
-    void SavePlayerScore() { tumbra::SavePlayerScore(Score, Bet); }
+    void SavePlayerScore() { shell::SavePlayerScore(Score, 0, Bet); }
     bool AutoRollSwitchOn() const { return cAuto->Value() == 1; }
 };
 

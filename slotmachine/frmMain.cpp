@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
-#include "craps/BetButtons.h"
+#include "shell/BetButtons.h"
+#include "shell/ProfileKeys.h"
 #include "shell/GameLife.h"
 #include "shell/Globals.h"
 #include "shell/OptionText.h"
@@ -45,7 +46,7 @@ frmMain::frmMain() : shell::GameWindow(shell::reelwickFrame())
     iBet = new platform::Image(FormBack, "iBet");
     platform::vbPlace(iBet, 5040, 1095, 240, 330);
 
-    bet = new tumbra::BetButtons(*this, Bet, iBet, QPoint(4410, 915), QPoint(4410, 1260), QStringLiteral("reelwick"));
+    bet = new shell::BetButtons(*this, Bet, iBet, QPoint(4410, 915), QPoint(4410, 1260), QStringLiteral("reelwick"));
     cmdBetUp = bet->cmdBetUp;
     cmdBetDown = bet->cmdBetDown;
 
@@ -224,7 +225,7 @@ void frmMain::Form_KeyDown(int& keyCode, int shift)
 void frmMain::Form_Unload(int&)
 {
     shell::ReleaseAppMutex(shell::AppMutex);
-    tumbra::SavePlayerScore(Score, Bet);
+    shell::SavePlayerScore(Score, 0, Bet);
     if (SoundOn != SoundOnAtLoad)
         shell::WriteIni(shell::IniPath, shell::PlayerSection, "Audio", shell::BoolText(SoundOn));
     shell::CloseGameWindow(*this);

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-namespace tumbra { class BetButtons; }
+namespace shell { class BetButtons; }
 
 namespace reelwick {
 
@@ -56,7 +56,7 @@ private:
     void StopReel(platform::Image* slot);
     void Play(const QByteArray& image, bool toItsEnd);
 
-    tumbra::BetButtons* bet;
+    shell::BetButtons* bet;
 };
 
 } // namespace reelwick

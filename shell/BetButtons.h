@@ -1,15 +1,16 @@
 #pragma once
-// The bet and its two buttons, shared by the craps table and the slot machine: the bet runs
-// from 1 to 5, the buttons step it, the window's bet digit shows it, and Ctrl with an arrow
-// or numeric-pad key works the buttons while they show. What one step stakes is the game's
-// own business (ten points at the craps table, one on the slot machine).
-#include "shell/GameWindow.h"
+// The bet and its two buttons, shared by the draw-poker and craps tables and the slot
+// machine: the bet runs from 1 to 5, the buttons step it, the window's bet digit shows it, and
+// Ctrl with an arrow or numeric-pad key works the buttons while they show. What one step
+// stakes is the game's own business (ten points at the craps table, one elsewhere).
+#include "GameWindow.h"
 
 #include <QObject>
 #include <QPoint>
 #include <cstdint>
+#include <functional>
 
-namespace tumbra {
+namespace shell {
 
 class BetButtons : public QObject {
     Q_OBJECT
@@ -21,11 +22,14 @@ public:
     // FormBack at their places (twips), with the pictures <art>/betup, betup_down,
     // betup_focus and <art>/betdown, betdown_down, betdown_focus (24 x 22, mask &H00FFFF00),
     // and connects their clicks. `bet` is the window's own Bet variable, `iBet` its bet digit.
-    BetButtons(shell::GameWindow& window, int16_t& bet, platform::Image* iBet, QPoint upAt, QPoint downAt,
-               const QString& art = QStringLiteral("tumbra"));
+    template <typename Int>
+    BetButtons(GameWindow& window, Int& bet, platform::Image* iBet, QPoint upAt, QPoint downAt, const QString& art)
+        : BetButtons(window, [&bet] { return int(bet); }, [&bet](int v) { bet = Int(v); }, iBet, upAt, downAt, art)
+    {
+    }
 
-    shell::iButton* const cmdBetUp;
-    shell::iButton* const cmdBetDown;
+    iButton* const cmdBetUp;
+    iButton* const cmdBetDown;
 
     // Nothing at 5; otherwise one step up and the digit follows.
     void cmdBetUp_Click();
@@ -40,14 +44,17 @@ public:
     // caller then does nothing further with it.
     bool BetKeyDown(int keyCode, int shift);
 
+    // Whether each step, made or refused, ends by processing the pending window messages.
+    bool ProcessMessagesAfterStep = false;
+
 private:
-    shell::GameWindow& m_window;
-    int16_t& m_bet;
+    BetButtons(GameWindow& window, std::function<int()> bet, std::function<void(int)> setBet, platform::Image* iBet,
+               QPoint upAt, QPoint downAt, const QString& art);
+    void stepped();
+    GameWindow& m_window;
+    std::function<int()> m_bet;
+    std::function<void(int)> m_setBet;
     platform::Image* m_iBet;
 };
 
-// The score save at exit: score and bet into the active profile, nothing while no profile
-// is active. A run starts from 0, so the score is written whenever it is not 0.
-void SavePlayerScore(int32_t score, int16_t bet);
-
-} // namespace tumbra
+} // namespace shell

@@ -1,15 +1,15 @@
 #include "BetButtons.h"
 
-#include "shell/ProfileKeys.h"
+#include "platform/Runtime.h"
 
-namespace tumbra {
+namespace shell {
 
 namespace {
 
-shell::iButton* makeBetButton(QWidget* container, const QString& name, const QString& pictures, QPoint at,
+iButton* makeBetButton(QWidget* container, const QString& name, const QString& pictures, QPoint at,
                               const QString& tip)
 {
-    auto* b = new shell::iButton(container, name);
+    auto* b = new iButton(container, name);
     b->setMaskColor(0x00FFFF00);
     b->setPictureDown(platform::Picture::load(pictures + "_down"));
     b->setPictureFocus(platform::Picture::load(pictures + "_focus"));
@@ -21,39 +21,49 @@ shell::iButton* makeBetButton(QWidget* container, const QString& name, const QSt
 
 } // namespace
 
-BetButtons::BetButtons(shell::GameWindow& window, int16_t& bet, platform::Image* iBet, QPoint upAt, QPoint downAt,
-                       const QString& art)
+BetButtons::BetButtons(GameWindow& window, std::function<int()> bet, std::function<void(int)> setBet,
+                       platform::Image* iBet, QPoint upAt, QPoint downAt, const QString& art)
     : QObject(&window),
       cmdBetUp(makeBetButton(window.FormBack, "cmdBetUp", art + "/betup", upAt, "Increase")),
       cmdBetDown(makeBetButton(window.FormBack, "cmdBetDown", art + "/betdown", downAt, "Decrease")),
       m_window(window),
-      m_bet(bet),
+      m_bet(std::move(bet)),
+      m_setBet(std::move(setBet)),
       m_iBet(iBet)
 {
-    connect(cmdBetUp, &shell::iButton::Click, this, &BetButtons::cmdBetUp_Click);
-    connect(cmdBetDown, &shell::iButton::Click, this, &BetButtons::cmdBetDown_Click);
+    connect(cmdBetUp, &iButton::Click, this, &BetButtons::cmdBetUp_Click);
+    connect(cmdBetDown, &iButton::Click, this, &BetButtons::cmdBetDown_Click);
 }
 
 void BetButtons::cmdBetUp_Click()
 {
-    if (m_bet > kMaxBet - 1)
-        return;
-    ++m_bet;
-    ShowBet();
+    if (m_bet() < kMaxBet) {
+        m_setBet(m_bet() + 1);
+        ShowBet();
+    }
+    stepped();
 }
 
 void BetButtons::cmdBetDown_Click()
 {
-    if (m_bet < kMinBet + 1)
-        return;
-    --m_bet;
-    ShowBet();
+    if (m_bet() > kMinBet) {
+        m_setBet(m_bet() - 1);
+        ShowBet();
+    }
+    stepped();
+}
+
+void BetButtons::stepped()
+{
+    if (ProcessMessagesAfterStep)
+        platform::DoEvents();
 }
 
 void BetButtons::ShowBet()
 {
-    if (m_bet >= 0 && m_bet <= 9)
-        m_iBet->setPicture(m_window.iNum[size_t(m_bet)]);
+    const int bet = m_bet();
+    if (bet >= 0 && bet <= 9)
+        m_iBet->setPicture(m_window.iNum[size_t(bet)]);
 }
 
 bool BetButtons::BetKeyDown(int keyCode, int shift)
@@ -73,6 +83,4 @@ bool BetButtons::BetKeyDown(int keyCode, int shift)
     return true;
 }
 
-void SavePlayerScore(int32_t score, int16_t bet) { shell::SavePlayerScore(score, 0, bet); }
-
-} // namespace tumbra
+} // namespace shell
