@@ -85,7 +85,6 @@ HandResult JudgeSplitHand(int total, int count, int dealerTotal);
 Ending SplitEnding(int hand1Total, int hand1Count, int hand2Total, int hand2Count, int dealerTotal);
 
 // Settlement arithmetic.
-constexpr int32_t kMaxScore = 999999;
 double PayAmount(int32_t bet, double payFactor);
 // The score after adding (won) or taking off the amount, rounded half to even.
 int32_t SettledScore(int32_t score, double amount, bool won);

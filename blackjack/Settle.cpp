@@ -2,6 +2,8 @@
 // their animation, and the bet between rounds.
 #include "frmMain.h"
 
+#include "shell/MaximumTotal.h"
+
 #include "platform/Runtime.h"
 #include "platform/SoundPlayer.h"
 
@@ -42,10 +44,7 @@ static void SettleRound(frmMain& w, Settlement routine)
         w.lblPayout->setForeColor(won ? kGreen : kMaroon);
         w.lblPayout->setCaption(PayoutText(routine, amount));
         Score = SettledScore(Score, amount, won);
-        if (Score > kMaxScore) {
-            platform::MsgBox("MAXIMUM TOTAL EXCEEDED!\n\nTotal will be reset.", platform::vbOKOnly, "MAXIMUM EXCEEDED");
-            Score -= kMaxScore;
-        }
+        shell::KeepWithinMaximum(Score);
         w.ShowScore(Score);
         if (won && w.SoundOn && CoinPayoff && amount > 0)
             PlaySound(&w.sndCoins, platform::SND_MEMORY);

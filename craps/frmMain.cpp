@@ -2,6 +2,8 @@
 // it (load, the bet, the roll, the boxes, the auto-roll switch, keys, unload).
 #include "frmMain.h"
 
+#include "shell/MaximumTotal.h"
+
 #include "Rules.h"
 
 #include "shell/AppFocusHook.h"
@@ -457,11 +459,7 @@ void frmMain::Loser()
 
 void frmMain::NewGame()
 {
-    if (Score > 999999) {
-        platform::MsgBox(QStringLiteral("MAXIMUM TOTAL EXCEEDED!\n\nTotal will be reset."), platform::vbOKOnly,
-                         QStringLiteral("MAXIMUM EXCEEDED"));
-        Score -= 999999;
-    }
+    shell::KeepWithinMaximum(Score);
     ShowScore(Score);
     RollCount = 0;
 }

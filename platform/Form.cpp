@@ -110,6 +110,12 @@ private:
             WinHelp(f, App().HelpFile, context ? HELP_CONTEXT : HELP_TAB, uintptr_t(context));
             return true;
         }
+        if (pass && e->type() == QEvent::KeyPress && e->text().size() == 1 && e->text().at(0).unicode() < 256) {
+            // The key's character (a digit of the main row or of the numeric pad with Num Lock).
+            int ascii = e->text().at(0).unicode();
+            if (ascii != 0 && !f->previewKeyPress(ascii))
+                return true;
+        }
         return !pass;
     }
 

@@ -114,6 +114,7 @@ public:
     // Hooks for the key preview and the forms runtime.
     bool previewKeyDown(int& keyCode, int shift) { Form_KeyDown(keyCode, shift); return keyCode != 0; }
     bool previewKeyUp(int& keyCode, int shift) { Form_KeyUp(keyCode, shift); return keyCode != 0; }
+    bool previewKeyPress(int& keyAscii) { Form_KeyPress(keyAscii); return keyAscii != 0; }
     void clientMouseDown(int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); }
     void clientMouseUp(int button, int shift, double x, double y) { Form_MouseUp(button, shift, x, y); }
 
@@ -126,6 +127,8 @@ protected:
     virtual void Form_Unload(int& cancel) { (void)cancel; }
     virtual void Form_KeyDown(int& keyCode, int shift) { (void)keyCode; (void)shift; }
     virtual void Form_KeyUp(int& keyCode, int shift) { (void)keyCode; (void)shift; }
+    // The character of a key down, after Form_KeyDown let the key through; 0 swallows it.
+    virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
     virtual void Form_MouseDown(int button, int shift, double x, double y) { (void)button; (void)shift; (void)x; (void)y; }
     virtual void Form_MouseUp(int button, int shift, double x, double y) { (void)button; (void)shift; (void)x; (void)y; }
     virtual void Form_Paint() {}

@@ -34,7 +34,4 @@ struct Payout {
 };
 Payout Settle(int16_t reel1, int16_t reel2, int16_t reel3, int16_t bet);
 
-// Above this a total is cut back by it.
-constexpr int32_t kMaxScore = 999999;
-
 } // namespace reelwick

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "shell/MaximumTotal.h"
 #include "shell/BetButtons.h"
 #include "shell/ProfileKeys.h"
 #include "shell/GameLife.h"
@@ -175,10 +176,7 @@ void frmMain::cmdPlay_Click()
 
     iDisplay->show();
     platform::DoEvents();
-    if (Score > kMaxScore) {
-        platform::MsgBox("MAXIMUM TOTAL EXCEEDED!\n\nTotal will be reset.", platform::vbOKOnly, "MAXIMUM EXCEEDED");
-        Score -= kMaxScore;
-    }
+    shell::KeepWithinMaximum(Score);
     ShowScore(Score);
 
     setEnabled(true);
