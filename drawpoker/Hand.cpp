@@ -95,8 +95,8 @@ void frmMain::cmdDeal_Click()
 
 void frmMain::DCard_Click(int Index)
 {
-    if (!visible(cmdDraw))
-        return;  // holds only in the hold phase
+    if (!visible(cmdDraw) || DealBusy)
+        return;  // holds only in the hold phase, not while Draw waits out of sight
     shell::ImgTrans* const card = dCard[size_t(Index - 1)];
     const int i = Tag(card).toInt();
     if (iHold[size_t(Index - 1)]->isHidden()) {
