@@ -43,18 +43,8 @@ enum : int {
 
 void frmMain::Form_Load()
 {
-    // Hidden until the end of the load.
-    hide();
-    const QDateTime loadStart = platform::clock().now();
-    platform::DoEvents();
-
-    // The program's folder and help file.
-    QString folder = platform::App().Path();
-    if (!folder.endsWith('/'))
-        folder += '/';
-    kestrin::AppPath = folder;
-    shell::GameWindow::AppPath = folder;
-    SetProgramHelpFile();
+    const QDateTime loadStart = shell::OpenGameLoad(*this);
+    kestrin::AppPath = shell::GameWindow::AppPath;
 
     // Sounds; the switch is shown from the design on in any case.
     if (platform::waveOutGetNumDevs() >= 1) {

@@ -9,6 +9,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Help.h"
+#include "platform/Runtime.h"
 
 namespace shell {
 
@@ -17,6 +18,19 @@ QDateTime BeginGameLoad(GameWindow&)
     PlayerNumber = 0;
     PlayerSection = QStringLiteral("SETTINGS");
     return platform::clock().now();
+}
+
+QDateTime OpenGameLoad(GameWindow& w)
+{
+    w.hide();
+    const QDateTime loadStart = platform::clock().now();
+    platform::DoEvents();
+    QString folder = platform::App().Path();
+    if (!folder.endsWith('/'))
+        folder += '/';
+    w.AppPath = folder;
+    platform::App().HelpFile = w.helpPath();
+    return loadStart;
 }
 
 void FinishGameLoad(GameWindow& w, const QDateTime& loadStart)

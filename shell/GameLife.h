@@ -9,6 +9,10 @@ class GameWindow;
 // Start of the game window's load: PlayerNumber 0, PlayerSection "SETTINGS"; returns the
 // time the load began.
 QDateTime BeginGameLoad(GameWindow& w);
+// The opening steps of a game window's load: the window hidden until the load ends, the
+// time the load began noted, one pass over the pending messages, AppPath the program's
+// folder ending in "/" and the program's help file in it; returns the time noted.
+QDateTime OpenGameLoad(GameWindow& w);
 // End of the load: waits until 2 whole seconds have passed since loadStart, unloads the
 // start window and shows the game window.
 void FinishGameLoad(GameWindow& w, const QDateTime& loadStart);

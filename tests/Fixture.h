@@ -8,6 +8,7 @@
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
+#include "shell/GameWindow.h"
 #include "shell/Globals.h"
 
 #include <QApplication>
@@ -94,6 +95,21 @@ protected:
         QKeyEvent e(QEvent::KeyRelease, k, m);
         e.setTimestamp(nextStamp());
         QApplication::sendEvent(target, &e);
+    }
+
+    // The six score places as they show: "-" minus, a digit, "." for a hidden place.
+    static QString scoreShown(const shell::GameWindow& w)
+    {
+        QString s;
+        for (auto* d : w.iDigit) {
+            if (d->isHidden())
+                s += '.';
+            else if (d->picture().name() == "iMinus")
+                s += '-';
+            else
+                s += d->picture().name().mid(5, 1);
+        }
+        return s;
     }
 
     static quint64 nextStamp()

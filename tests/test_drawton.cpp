@@ -146,8 +146,6 @@ protected:
     }
 
     static bool shown(const QWidget* c) { return c->isVisibleTo(c->window()); }
-    static QString pic(const shell::MaskedSurface* c) { return c->shownPicture().name(); }
-    static QString pic(const platform::Image* c) { return c->picture().isEmpty() ? QString() : c->picture().name(); }
     QStringList cardPics() const
     {
         QStringList s;
@@ -169,20 +167,9 @@ protected:
                 return false;
         return true;
     }
-    // The six score places as they show: "-" minus, a digit, "." for a hidden place.
-    QString scoreShown() const
-    {
-        QString s;
-        for (auto* d : w->iDigit) {
-            if (d->isHidden())
-                s += '.';
-            else if (d->picture().name() == "iMinus")
-                s += '-';
-            else
-                s += d->picture().name().mid(5, 1);
-        }
-        return s;
-    }
+    static QString pic(const shell::MaskedSurface* c) { return c->shownPicture().name(); }
+    static QString pic(const platform::Image* c) { return c->picture().isEmpty() ? QString() : c->picture().name(); }
+    QString scoreShown() const { return GameFixture::scoreShown(*w); }
     // The state between hands every draw returns to.
     void expectReadyForNextHand()
     {

@@ -70,20 +70,7 @@ protected:
     static bool shown(const QWidget* c) { return !c->isHidden(); }
     static QString pic(const shell::MaskedSurface* c) { return c->shownPicture().name(); }
     static QString pic(const platform::Image* c) { return c->picture().isEmpty() ? QString() : c->picture().name(); }
-    // The six score places as they show: "-" minus, a digit, "." for a hidden place.
-    QString scoreShown() const
-    {
-        QString s;
-        for (auto* d : w->iDigit) {
-            if (d->isHidden())
-                s += '.';
-            else if (d->picture().name() == "iMinus")
-                s += '-';
-            else
-                s += d->picture().name().mid(5, 1);
-        }
-        return s;
-    }
+    QString scoreShown() const { return GameFixture::scoreShown(*w); }
     bool actionsHidden() const
     {
         for (auto* b : {w->cmdHit, w->cmdStand, w->cmdDouble, w->cmdSplit, w->cmdSurrender, w->cmdHit1, w->cmdStand1,
