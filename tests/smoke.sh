@@ -2,6 +2,12 @@
 # Starts the real programs under a virtual X server, as a player would.
 set -u
 bin=$1
+# The single-instance guards are per user: a copy of a game that another run has open (a
+# player, or a test run beside this one) would turn ours away. A network namespace of the
+# run's own gives it guards of its own.
+if [ -z "${SMOKE_OWN_NET:-}" ] && unshare -n true 2>/dev/null; then
+  exec env SMOKE_OWN_NET=1 unshare -n "$0" "$@"
+fi
 if [ -z "${DISPLAY:-}" ] || [ "${SMOKE_OWN_X:-}" = 1 ]; then
   if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" env SMOKE_OWN_X=0 "$0" "$@"
@@ -64,17 +70,22 @@ for game in Kestrin Drawton Tumbra Reelwick; do
     case $game in
       Kestrin) close=8300 ;; Drawton|Tumbra) close=7235 ;; Reelwick) close=6200 ;;
     esac
-    if [ $game = Kestrin ] && command -v import >/dev/null; then
-      # Deal: four cards; the player's first card place turns from felt to a white card.
+    # Deal (twips inside the background) and the first card place it fills.
+    case $game in
+      Kestrin) deal="2265 4980" place="1590 3060" ;; Drawton) deal="2910 3660" place="900 1680" ;; *) deal= ;;
+    esac
+    if [ -n "$deal" ] && command -v import >/dev/null; then
+      # The card place turns from felt to a white card.
       pixel() { import -window root -crop 1x1+$1+$2 -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-      card_x=$((X + 6 + 1590 / 15 + 35)) card_y=$((Y + 6 + 3060 / 15 + 90))
+      set -- $deal $place
+      card_x=$((X + 6 + $3 / 15 + 35)) card_y=$((Y + 6 + $4 / 15 + 90))
       before=$(pixel $card_x $card_y)
-      xdotool mousemove $((X + 6 + 2265 / 15 + 64)) $((Y + 6 + 4980 / 15 + 20)) click 1
+      xdotool mousemove $((X + 6 + $1 / 15 + 64)) $((Y + 6 + $2 / 15 + 20)) click 1
       sleep 3
       after=$(pixel $card_x $card_y)
       case "$after" in
         '#F'?'F'?'F'?|'#E'?'E'?'E'?) ;;
-        *) fail "Kestrin: Deal showed no card at the player's first place (before $before, after $after)" ;;
+        *) fail "$game: Deal showed no card at the first card place (before $before, after $after)" ;;
       esac
     fi
     xdotool mousemove $((X + 1 + 5 + close / 15 + 9)) $((Y + 1 + 5 + 8 + 8)) click 1
