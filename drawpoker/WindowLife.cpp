@@ -15,12 +15,10 @@ namespace drawton {
 
 // None of these windows exists in this program yet; the buttons and the statistics at exit
 // are wired so that they open them once they do.
-std::function<std::unique_ptr<platform::Form>()> frmMain::newOptionWindow = []() -> std::unique_ptr<platform::Form> {
-    return nullptr;
-};
-std::function<std::unique_ptr<platform::Form>()> frmMain::newDispWindow = []() -> std::unique_ptr<platform::Form> {
-    return nullptr;
-};
+std::function<std::unique_ptr<platform::Form>(frmMain&)> frmMain::newOptionWindow =
+    [](frmMain&) -> std::unique_ptr<platform::Form> { return nullptr; };
+std::function<std::unique_ptr<platform::Form>(frmMain&)> frmMain::newStatsWindow =
+    [](frmMain&) -> std::unique_ptr<platform::Form> { return nullptr; };
 
 namespace {
 constexpr int kF12 = 123;
@@ -110,7 +108,7 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift)
 
 void frmMain::iButton1_Click()
 {
-    std::unique_ptr<platform::Form> frmOption = newOptionWindow ? newOptionWindow() : nullptr;
+    std::unique_ptr<platform::Form> frmOption = newOptionWindow ? newOptionWindow(*this) : nullptr;
     if (frmOption)
         ShowFormModal(frmOption);
     // A hand waiting for its draw shows or hides its key labels as the option now says.
@@ -121,7 +119,7 @@ void frmMain::iButton1_Click()
 void frmMain::ShowDispWindow(int16_t mode)
 {
     DispMode = mode;
-    std::unique_ptr<platform::Form> frmDisp = newDispWindow ? newDispWindow() : nullptr;
+    std::unique_ptr<platform::Form> frmDisp = newStatsWindow ? newStatsWindow(*this) : nullptr;
     if (frmDisp)
         ShowFormModal(frmDisp);
 }

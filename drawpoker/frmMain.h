@@ -80,10 +80,11 @@ public:
     void iButton1_Click();  // options
     void iButton2_Click();  // statistics
     void iButton3_Click();  // payoff table
-    // Make the options and statistics/payoff windows afresh for each opening; while they
-    // return nothing, the buttons and the statistics at exit open nothing.
-    static std::function<std::unique_ptr<platform::Form>()> newOptionWindow;
-    static std::function<std::unique_ptr<platform::Form>()> newDispWindow;
+    // Make the options and statistics windows afresh for each opening (the statistics window
+    // shows the view DispMode names); while they return nothing, the buttons and the
+    // statistics at exit open nothing.
+    static std::function<std::unique_ptr<platform::Form>(frmMain&)> newOptionWindow;
+    static std::function<std::unique_ptr<platform::Form>(frmMain&)> newStatsWindow;
 
 protected:
     void Form_Load() override;

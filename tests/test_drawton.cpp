@@ -64,14 +64,14 @@ protected:
         FakeChild::timerRunning = false;
         FakeChild::whileOpen = nullptr;
         savedOptionWindow = frmMain::newOptionWindow;
-        savedDispWindow = frmMain::newDispWindow;
+        savedStatsWindow = frmMain::newStatsWindow;
     }
     void TearDown() override
     {
         GameFixture::TearDown();
         w.reset();
         frmMain::newOptionWindow = savedOptionWindow;
-        frmMain::newDispWindow = savedDispWindow;
+        frmMain::newStatsWindow = savedStatsWindow;
         if (shell::AppMutex)
             shell::ReleaseAppMutex(shell::AppMutex);
         shell::IniPath.clear();
@@ -108,8 +108,10 @@ protected:
     }
     void fakeChildren()
     {
-        frmMain::newOptionWindow = [this]() -> std::unique_ptr<platform::Form> { return std::make_unique<FakeChild>(w.get()); };
-        frmMain::newDispWindow = frmMain::newOptionWindow;
+        frmMain::newOptionWindow = [](frmMain& owner) -> std::unique_ptr<platform::Form> {
+            return std::make_unique<FakeChild>(&owner);
+        };
+        frmMain::newStatsWindow = frmMain::newOptionWindow;
     }
 
     // Cards in the order they are drawn (card numbers 1 to 52).
@@ -187,7 +189,7 @@ protected:
 
     std::unique_ptr<frmMain> w;
     quint64 keyTime = 1000;
-    std::function<std::unique_ptr<platform::Form>()> savedOptionWindow, savedDispWindow;
+    std::function<std::unique_ptr<platform::Form>(frmMain&)> savedOptionWindow, savedStatsWindow;
 };
 
 // ---- load
