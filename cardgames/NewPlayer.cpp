@@ -1,5 +1,6 @@
 #include "NewPlayer.h"
 
+#include "DialogParts.h"
 #include "ProfileStore.h"
 
 #include "shell/GameWindow.h"
@@ -14,7 +15,6 @@ using platform::Picture;
 namespace {
 
 constexpr uint32_t kListGrey = 0x00E0E0E0;
-constexpr uint32_t kNavy = 0x00800000;
 
 shell::DialogFrame profileFrame()
 {
@@ -26,17 +26,6 @@ shell::DialogFrame profileFrame()
     f.backMask = 0x00FF0800;
     f.keyPreview = false;
     return f;
-}
-
-shell::iButton* pictureButton(QWidget* in, const QString& name, const QString& art, QPoint at)
-{
-    auto* b = new shell::iButton(in, name);
-    b->setMaskColor(0x00FFFF00);
-    b->setPictureDown(Picture::load("profile/" + art + "_down"));
-    b->setPictureFocus(Picture::load("profile/" + art + "_focus"));
-    b->setPicture(Picture::load("profile/" + art));
-    platform::vbMove(b, at.x(), at.y());
-    return b;
 }
 
 shell::iButtonNF* scrollButton(QWidget* in, const QString& name, const QString& art, QPoint at)
@@ -91,13 +80,8 @@ NewPlayer::NewPlayer(shell::GameWindow& game, int32_t& score, int32_t& bet)
     textFont.setPixelSize(11);
     Text1->setFont(textFont);
 
-    Label1 = new platform::Label(back, "Label1");
-    Label1->setFontVb(QStringLiteral("DejaVu Sans"), 8.25, false);
-    Label1->setForeColor(kNavy);
+    Label1 = DialogLabel(back, "Label1", QStringLiteral("Player Name/Identifier"), 1200, 2220);
     Label1->setAlignmentVb(2);
-    platform::vbMove(Label1, 1200, 2220);
-    Label1->setAutoSize(true);
-    Label1->setCaption(QStringLiteral("Player Name/Identifier"));
 
     lblMSG = new platform::Label(back, "lblMSG");
     lblMSG->setFontVb(QStringLiteral("DejaVu Sans"), 8.25, false);
@@ -106,9 +90,9 @@ NewPlayer::NewPlayer(shell::GameWindow& game, int32_t& score, int32_t& bet)
     lblMSG->setWordWrap(true);
     platform::vbPlace(lblMSG, 150, 2550, 4905, 1035);
 
-    cmdOK1 = pictureButton(back, "cmdOK1", "ok", {3450, 1845});
-    cmdOK2 = pictureButton(back, "cmdOK2", "ok", {1950, 1830});
-    cmdCancel = pictureButton(back, "cmdCancel", "cancel", {3810, 3210});
+    cmdOK1 = DialogButton(back, "cmdOK1", "ok", 3450, 1845);
+    cmdOK2 = DialogButton(back, "cmdOK2", "ok", 1950, 1830);
+    cmdCancel = DialogButton(back, "cmdCancel", "cancel", 3810, 3210);
 
     // Tab order: Text1, cmdOK1, List1, Picture1, cmdOK2, cmdCancel.
     const QList<QWidget*> order{Text1, cmdOK1, List1, Picture1, cmdOK2, cmdCancel};
