@@ -13,7 +13,6 @@ using shell::ImgTrans;
 using shell::iButton;
 
 namespace {
-constexpr uint32_t kButtonMask = 0x00FFFF00;
 constexpr uint32_t kCardMask = 0x00008000;
 constexpr uint32_t kTagMask = 0x00048204;
 constexpr uint32_t kWhite = 0x00FFFFFF;
@@ -55,13 +54,7 @@ frmMain::frmMain() : shell::GameWindow(shell::kestrinFrame()), Settings(OptionKe
     pBJtag->hide();
 
     auto button = [&](const QString& name, const QString& art, int left, int top) {
-        auto* b = new iButton(FormBack, name);
-        b->setMaskColor(kButtonMask);
-        b->setPictureDown(Picture::load("kestrin/" + art + "_down"));
-        b->setPictureFocus(Picture::load("kestrin/" + art + "_focus"));
-        b->setPicture(Picture::load("kestrin/" + art));
-        platform::vbMove(b, left, top);
-        return b;
+        return shell::NewButton(FormBack, name, "kestrin/" + art, {left, top});
     };
     cmdDeal = button("cmdDeal", "deal", 2265, 4980);
     cmdHit = button("cmdHit", "hit", 1740, 4980);

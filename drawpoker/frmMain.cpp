@@ -13,7 +13,6 @@ using shell::ImgTrans;
 using shell::iButton;
 
 namespace {
-constexpr uint32_t kButtonMask = 0x00FFFF00;
 constexpr uint32_t kHoldMask = 0x00FFFF00;
 constexpr uint32_t kCardMask = 0x00008000;
 constexpr uint32_t kNavy = 0x00800000;
@@ -48,13 +47,7 @@ frmMain::frmMain() : shell::GameWindow(shell::drawtonFrame()), Settings(OptionKe
     iHold[0]->setPicture(Picture::load("drawton/hold", "iHold"));
 
     auto button = [&](const QString& name, const QString& art, int left, int top) {
-        auto* b = new iButton(FormBack, name);
-        b->setMaskColor(kButtonMask);
-        b->setPictureDown(Picture::load("drawton/" + art + "_down"));
-        b->setPictureFocus(Picture::load("drawton/" + art + "_focus"));
-        b->setPicture(Picture::load("drawton/" + art));
-        platform::vbMove(b, left, top);
-        return b;
+        return shell::NewButton(FormBack, name, "drawton/" + art, {left, top});
     };
     cmdDeal = button("cmdDeal", "deal", 2910, 3660);
     cmdDraw = button("cmdDraw", "draw", 2910, 3780);

@@ -6,14 +6,9 @@ namespace shell {
 
 namespace {
 
-iButton* makeBetButton(QWidget* container, const QString& name, const QString& pictures, QPoint at,
-                              const QString& tip)
+iButton* makeBetButton(QWidget* container, const QString& name, const QString& pictures, QPoint at, const QString& tip)
 {
-    auto* b = new iButton(container, name);
-    b->setMaskColor(0x00FFFF00);
-    b->setPictureDown(platform::Picture::load(pictures + "_down"));
-    b->setPictureFocus(platform::Picture::load(pictures + "_focus"));
-    b->setPicture(platform::Picture::load(pictures));
+    auto* b = NewButton(container, name, pictures, at);
     platform::vbPlace(b, at.x(), at.y(), 360, 330);
     b->setToolTip(tip);
     return b;

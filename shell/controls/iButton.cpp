@@ -1,6 +1,7 @@
 #include "iButton.h"
 
 #include "platform/Form.h"
+#include "platform/Geometry.h"
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
 
@@ -170,6 +171,17 @@ void PictureButton::focusInEvent(QFocusEvent*)
 void PictureButton::focusOutEvent(QFocusEvent*) { ShowPicture(m_normal); }
 
 iButton::iButton(QWidget* container, const QString& name) : PictureButton(container, name, true) {}
+
+iButton* NewButton(QWidget* container, const QString& name, const QString& pictures, QPoint twips)
+{
+    auto* b = new iButton(container, name);
+    b->setMaskColor(0x00FFFF00);
+    b->setPictureDown(platform::Picture::load(pictures + "_down"));
+    b->setPictureFocus(platform::Picture::load(pictures + "_focus"));
+    b->setPicture(platform::Picture::load(pictures));
+    platform::vbMove(b, twips.x(), twips.y());
+    return b;
+}
 
 iButtonNF::iButtonNF(QWidget* container, const QString& name) : PictureButton(container, name, false) {}
 

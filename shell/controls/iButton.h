@@ -61,6 +61,10 @@ private:
     platform::Picture m_focus;
 };
 
+// A game window's iButton at its place (twips) in its container, with the built-in pictures
+// <pictures>, <pictures>_down and <pictures>_focus and the buttons' mask colour &H00FFFF00.
+iButton* NewButton(QWidget* container, const QString& name, const QString& pictures, QPoint twips);
+
 class iButtonNF : public PictureButton {
     Q_OBJECT
 public:
