@@ -111,9 +111,11 @@ private:
             return true;
         }
         if (pass && e->type() == QEvent::KeyPress && e->text().size() == 1 && e->text().at(0).unicode() < 256) {
-            // The key's character (a digit of the main row or of the numeric pad with Num Lock).
+            // The key's character (a digit of the main row or of the numeric pad with Num Lock);
+            // with Ctrl or Alt held a printable key types none.
             int ascii = e->text().at(0).unicode();
-            if (ascii != 0 && !f->previewKeyPress(ascii))
+            const bool typed = ascii < 32 || !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            if (ascii != 0 && typed && !f->previewKeyPress(ascii))
                 return true;
         }
         return !pass;

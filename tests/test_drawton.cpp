@@ -396,6 +396,8 @@ TEST_F(Drawton, ClickOrKeyTogglesTheHoldOnlyInTheHoldPhase)
     press(Qt::Key_5, Qt::KeypadModifier, "5");              // numeric pad with Num Lock
     press(Qt::Key_End, Qt::KeypadModifier);                 // numeric pad 1 without Num Lock: nothing
     press(Qt::Key_6, Qt::NoModifier, "6");                  // not a card
+    press(Qt::Key_2, Qt::ControlModifier | Qt::KeypadModifier, "2");  // a bet key types no digit
+    press(Qt::Key_4, Qt::AltModifier, "4");
     EXPECT_EQ(holds(), (QList<bool>{true, false, true, false, true}));
     EXPECT_EQ(cardPics(), (QStringList{hilite(card(5, 1)), face(card(10)), hilite(card(J, 1)), face(card(2, 1)),
                                        hilite(card(3, 3))}));
