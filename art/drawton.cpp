@@ -100,9 +100,7 @@ QImage holdMarker()
     p.setPen(QPen(QColor(0, 60, 20), 1));
     p.setBrush(g);
     p.drawPath(art::roundedPath(QRectF(0.5, 0.5, 32, 12), 5));
-    QFont f = art::font(10, true);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    p.setFont(f);
+    p.setFont(art::fitFont("HOLD", 26, 10, 9));
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0, 33, 13), Qt::AlignCenter, "HOLD");
     p.end();
