@@ -1,5 +1,5 @@
-// Drawton's pictures: the draw-poker table, its buttons, the HOLD marker, the key labels and
-// the result captions.
+// Drawton's pictures: the draw-poker table, its buttons, the HOLD marker, the key labels,
+// the result captions and the payoff table of the statistics window.
 #include "Kit.h"
 
 #include <QLinearGradient>
@@ -119,6 +119,43 @@ QImage keyLabel(int k)
     return img;
 }
 
+// The payoff table: the paying hands in green capitals, their ratios in red, dotted leaders
+// between. White is the mask colour, so the letters are drawn without smoothing: no pale
+// fringe between them and the panel that shows through.
+QImage payoffTable()
+{
+    const std::pair<const char*, const char*> rows[9] = {
+        {"HIGH PAIR", "1:1"},  {"2 PAIR", "2:1"},      {"3 OF A KIND", "3:1"},
+        {"STRAIGHT", "4:1"},   {"FLUSH", "5:1"},       {"FULL HOUSE", "8:1"},
+        {"4 OF A KIND", "25:1"}, {"STRAIGHT FLUSH", "50:1"}, {"ROYAL FLUSH", "100:1"},
+    };
+    // The rows start below the top edge of the statistics panel's well, which the table sits in.
+    constexpr int kW = 148, kH = 138, kRow = 13, kTop = 19;
+    QImage img = art::canvas(kW, kH, Qt::white);
+    QPainter p(&img);
+    QFont f(QStringLiteral("DejaVu Sans Condensed"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    f.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    for (int i = 0; i < 9; ++i) {
+        const QRect row(2, kTop + i * kRow, kW - 4, kRow);
+        const auto [hand, ratio] = rows[i];
+        p.setPen(QColor(0, 128, 0));
+        p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, hand);
+        p.setPen(QColor(200, 0, 0));
+        p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, ratio);
+        const int from = row.left() + fm.horizontalAdvance(hand) + 4;
+        const int to = row.right() - fm.horizontalAdvance(ratio) - 4;
+        const int y = row.top() + (kRow + fm.capHeight()) / 2;
+        p.setPen(QColor(40, 50, 110));
+        for (int x = from + 1; x < to; x += 3)
+            p.drawPoint(x, y);
+    }
+    return img;
+}
+
 } // namespace
 
 TIVONA_ART_AREA(registerDrawtonPictures)
@@ -134,6 +171,7 @@ TIVONA_ART_AREA(registerDrawtonPictures)
     addArrowButton("drawton/betdown", false);
 
     art::add("drawton/hold", holdMarker);
+    art::add("drawton/payoff_table", payoffTable);
     for (int k = 1; k <= 5; ++k)
         art::add(QStringLiteral("drawton/key_%1").arg(k), [k] { return keyLabel(k); });
 

@@ -1,8 +1,8 @@
 #pragma once
 // What a card game hands the shared options, statistics and card-back windows: its name
 // (the windows' titles), its help file, the globals behind the options and the figures, its
-// two game switches and the focus order of the options window, and what the chooser's OK
-// does to its table. Each program builds its own once, at start-up; the windows never ask
+// two game switches and the focus order of the options window, the statistics window's
+// payoff-table view if it has one, and what the chooser's OK does to its table. Each program builds its own once, at start-up; the windows never ask
 // which program they run in.
 #include <QString>
 #include <QStringList>
@@ -44,13 +44,18 @@ struct CardGameDialogs {
     int32_t* StartScore;
     int32_t* SplitCount = nullptr;  // "(n split)" after the hands played; none without
     int32_t* HandsTied = nullptr;   // "(n tied)" after the hands won; none without
+    // The statistics window's second view: the payoff table in place of the figures while
+    // *DispMode is 1, fixed at load (no such view without).
+    int16_t* DispMode = nullptr;
+    QString payoffPicture = {};  // the table's picture, white letting the panel through
 
     // ---- card-back chooser: what its OK does to the game's table besides the options
     // window's sample (nothing when empty).
-    std::function<void(shell::GameWindow&)> showNewBack;
+    std::function<void(shell::GameWindow&)> showNewBack = {};
 
     QString optionsTitle() const { return program + QStringLiteral(" Options"); }
     QString statisticsTitle() const { return program + QStringLiteral(" - Statistics"); }
+    QString payoffsTitle() const { return program + QStringLiteral(" - Payoffs"); }
     QString cardBackTitle() const { return program + QStringLiteral(" - Select Card Back"); }
 };
 

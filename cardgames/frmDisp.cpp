@@ -3,6 +3,8 @@
 #include "DialogParts.h"
 #include "Figures.h"
 
+#include "platform/Picture.h"
+
 namespace cardgames {
 
 namespace {
@@ -48,15 +50,38 @@ frmDisp::frmDisp(shell::GameWindow& game, const CardGameDialogs& program)
     lblStart = DialogLabel(FormBack, "lblStart", "0", 2520, 2130);
     lblWinnings = DialogLabel(FormBack, "lblWinnings", "0", 2520, 2430);
 
+    if (program.DispMode) {
+        Payoffs = new shell::ImgTrans(FormBack, "Payoffs");
+        Payoffs->setMaskColor(0xFFFFFF);
+        platform::vbPlace(Payoffs, 1140, 600, 2220, 2070);
+        Payoffs->setPicture(platform::Picture::load(program.payoffPicture, "Payoffs"));
+    }
+
     connect(cmdOK, &shell::iButton::Click, this, &frmDisp::cmdOK_Click);
+}
+
+std::array<QWidget*, 11> frmDisp::statisticsLabels() const
+{
+    return {lblStats, lbl1, lbl2, lbl3, lbl4, lbl5, lblPlayed, lblWon, lblWinnings, lblPercent, lblStart};
 }
 
 void frmDisp::Form_Load()
 {
     LoadFrame();
-    setCaption(m_program.statisticsTitle());
-    FormCaption->setCaption(m_program.statisticsTitle());
-    ShowFigures();
+    // The view is chosen once, here; the window cannot switch while open.
+    const bool payoffView = m_program.DispMode && *m_program.DispMode == 1;
+    const QString title = payoffView ? m_program.payoffsTitle() : m_program.statisticsTitle();
+    setCaption(title);
+    FormCaption->setCaption(title);
+    if (payoffView) {
+        for (QWidget* l : statisticsLabels())
+            l->hide();
+        Payoffs->show();
+    } else {
+        if (Payoffs)
+            Payoffs->hide();
+        ShowFigures();
+    }
     HookFocus();
     cmdOK->setFocus();
 }
@@ -75,8 +100,7 @@ void frmDisp::ShowFigures()
     lblWinnings->setCaption(last.value);
     lblPercent->setCaption(WinningPercentage(*p.HandsWon, *p.HandsPlayed));
 
-    for (QWidget* l : std::initializer_list<QWidget*>{lblStats, lbl1, lbl2, lbl3, lbl4, lbl5, lblPlayed, lblWon,
-                                                      lblWinnings, lblPercent, lblStart})
+    for (QWidget* l : statisticsLabels())
         l->show();
 
     // The value column follows the right edge of "Hands Played:" as the font sizes it.

@@ -1,8 +1,11 @@
 #pragma once
-// The statistics window: the run's figures, computed afresh from the globals at each load.
+// The statistics window: the run's figures, computed afresh from the globals at each load;
+// in a game with a payoff table, that table instead when the game asks for it.
 #include "CardGameDialogs.h"
 
 #include "shell/DialogWindow.h"
+
+#include <array>
 
 namespace cardgames {
 
@@ -23,6 +26,10 @@ public:
     platform::Label* lblPercent;
     platform::Label* lblStart;
     platform::Label* lblWinnings;
+    shell::ImgTrans* Payoffs = nullptr;  // only in a game with a payoff view
+
+    // The heading, the five captions and the five values.
+    std::array<QWidget*, 11> statisticsLabels() const;
 
     void cmdOK_Click() { Unload(); }
 

@@ -1,6 +1,10 @@
-// Drawton's game window from Play to exit: the load, the hot keys, the service buttons, the
-// statistics at exit and the unload with its settings write-back.
+// Drawton's game window from Play to exit: the load, the hot keys, the options, statistics and
+// payoff buttons, the statistics at exit and the unload with its settings write-back.
 #include "frmMain.h"
+
+#include "Dialogs.h"
+#include "cardgames/frmDisp.h"
+#include "cardgames/frmOption.h"
 
 #include "shell/GameLife.h"
 #include "shell/Globals.h"
@@ -13,12 +17,10 @@
 
 namespace drawton {
 
-// None of these windows exists in this program yet; the buttons and the statistics at exit
-// are wired so that they open them once they do.
 std::function<std::unique_ptr<platform::Form>(frmMain&)> frmMain::newOptionWindow =
-    [](frmMain&) -> std::unique_ptr<platform::Form> { return nullptr; };
+    [](frmMain& w) -> std::unique_ptr<platform::Form> { return std::make_unique<cardgames::frmOption>(w, Dialogs()); };
 std::function<std::unique_ptr<platform::Form>(frmMain&)> frmMain::newStatsWindow =
-    [](frmMain&) -> std::unique_ptr<platform::Form> { return nullptr; };
+    [](frmMain& w) -> std::unique_ptr<platform::Form> { return std::make_unique<cardgames::frmDisp>(w, Dialogs()); };
 
 namespace {
 constexpr int kF12 = 123;

@@ -81,8 +81,7 @@ public:
     void iButton2_Click();  // statistics
     void iButton3_Click();  // payoff table
     // Make the options and statistics windows afresh for each opening (the statistics window
-    // shows the view DispMode names); while they return nothing, the buttons and the
-    // statistics at exit open nothing.
+    // shows the view DispMode names); tests put stand-ins here.
     static std::function<std::unique_ptr<platform::Form>(frmMain&)> newOptionWindow;
     static std::function<std::unique_ptr<platform::Form>(frmMain&)> newStatsWindow;
 

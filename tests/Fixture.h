@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,25 @@ protected:
         return s;
     }
 
+    // Runs act on the window of type T as soon as it shows modally; closes it afterwards if
+    // act left it open, so that a failing test never hangs.
+    template <class T>
+    void whenShown(std::function<void(T&)> act)
+    {
+        QTimer::singleShot(0, [this, act] {
+            auto* f = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!f) {
+                ADD_FAILURE() << "no " << T::staticMetaObject.className() << " open";
+                return;
+            }
+            f->activateWindow();
+            QCoreApplication::processEvents();
+            ++shownCount;
+            act(*f);
+            if (f->isLoaded() && !f->isUnloaded())
+                f->Unload();
+        });
+    }
     static quint64 nextStamp()
     {
         static quint64 stamp = 1000;
@@ -131,4 +151,5 @@ protected:
     platform::RecordingSoundPlayer* sound = nullptr;
     std::vector<ShownBox> msgBoxes;
     int msgBoxAnswer = platform::vbOK;
+    int shownCount = 0;  // windows whenShown acted on
 };

@@ -56,25 +56,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Runs act on the window of type T as soon as it shows modally; closes it afterwards if
-    // act left it open, so that a failing test never hangs.
-    template <class T>
-    void whenShown(std::function<void(T&)> act)
-    {
-        QTimer::singleShot(0, [this, act] {
-            auto* f = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!f) {
-                ADD_FAILURE() << "no " << T::staticMetaObject.className() << " open";
-                return;
-            }
-            f->activateWindow();
-            QCoreApplication::processEvents();
-            ++shownCount;
-            act(*f);
-            if (f->isLoaded() && !f->isUnloaded())
-                f->Unload();
-        });
-    }
     void withOptions(std::function<void(frmOption&)> act)
     {
         whenShown<frmOption>(std::move(act));
@@ -108,7 +89,6 @@ protected:
     }
 
     std::unique_ptr<frmMain> w;
-    int shownCount = 0;
 };
 
 // ---- the options window
@@ -542,6 +522,7 @@ TEST_F(CardDialogs, StatisticsShowTheWorkedExample)
             EXPECT_EQ(d.FormCaption->Caption(), "Kestrin - Statistics");
             EXPECT_EQ(d.size(), QSize(312, 252));
             EXPECT_EQ(d.tbHelp, nullptr);
+            EXPECT_EQ(d.Payoffs, nullptr);  // Kestrin has no payoff view
             EXPECT_EQ(focused(), d.cmdOK);
             EXPECT_EQ(shell::HookHwnd, &d);
             EXPECT_EQ(d.lblStats->Caption(), "Game Statistics");
