@@ -132,6 +132,18 @@ protected:
                 f->Unload();
         });
     }
+    // Clicks opener and runs act on the modal window of type T it opens; then activates
+    // backTo again (the window that was active under a nested one), if given.
+    template <class T>
+    void openWith(QWidget* opener, std::function<void(T&)> act, QWidget* backTo = nullptr)
+    {
+        whenShown<T>(std::move(act));
+        click(opener);
+        if (backTo) {
+            backTo->activateWindow();
+            QCoreApplication::processEvents();
+        }
+    }
     static quint64 nextStamp()
     {
         static quint64 stamp = 1000;

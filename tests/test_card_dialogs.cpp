@@ -56,18 +56,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void withOptions(std::function<void(frmOption&)> act)
-    {
-        whenShown<frmOption>(std::move(act));
-        click(w->iButton1);
-    }
-    void withChooser(frmOption& o, std::function<void(frmCardBack&)> act)
-    {
-        whenShown<frmCardBack>(std::move(act));
-        click(o.cmdChange);
-        o.activateWindow();
-        QCoreApplication::processEvents();
-    }
+    void withOptions(std::function<void(frmOption&)> act) { openWith<frmOption>(w->iButton1, std::move(act)); }
+    void withChooser(frmOption& o, std::function<void(frmCardBack&)> act) { openWith<frmCardBack>(o.cmdChange, std::move(act), &o); }
 
     // A key pressed and released on the window's focused control, with the key preview.
     static void press(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)

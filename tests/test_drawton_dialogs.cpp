@@ -40,18 +40,8 @@ protected:
         writeFile(shell::IniPath, "[SETTINGS]\n" + settings);
         return load();
     }
-    void withOptions(std::function<void(frmOption&)> act)
-    {
-        whenShown<frmOption>(std::move(act));
-        click(w->iButton1);
-    }
-    void withChooser(frmOption& o, std::function<void(frmCardBack&)> act)
-    {
-        whenShown<frmCardBack>(std::move(act));
-        click(o.cmdChange);
-        o.activateWindow();
-        QCoreApplication::processEvents();
-    }
+    void withOptions(std::function<void(frmOption&)> act) { openWith<frmOption>(w->iButton1, std::move(act)); }
+    void withChooser(frmOption& o, std::function<void(frmCardBack&)> act) { openWith<frmCardBack>(o.cmdChange, std::move(act), &o); }
     // A hand of jacks that wins and flashes (sound off, so the flash starts as the draw ends).
     void winFlashing()
     {
