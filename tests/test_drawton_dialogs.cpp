@@ -272,6 +272,23 @@ TEST_F(DrawtonWindows, PayoffButtonShowsOnlyTheTableAndStatisticsButtonOnlyTheFi
     EXPECT_EQ(shell::HookHwnd, w.get());
 }
 
+TEST_F(DrawtonWindows, OnlyDispModeOneIsThePayoffView)
+{
+    load();
+    for (int16_t mode : {int16_t(1), int16_t(0), int16_t(2), int16_t(7), int16_t(-1)}) {
+        SCOPED_TRACE(mode);
+        drawton::DispMode = mode;
+        whenShown<frmDisp>([&](frmDisp& d) {
+            EXPECT_EQ(d.Caption(), mode == 1 ? "Drawton - Payoffs" : "Drawton - Statistics");
+            EXPECT_EQ(shown(d.Payoffs), mode == 1);
+            EXPECT_EQ(shown(d.lblPlayed), mode != 1);
+        });
+        std::unique_ptr<platform::Form> disp = frmMain::newStatsWindow(*w);
+        w->ShowFormModal(disp);
+    }
+    EXPECT_EQ(shownCount, 5);
+}
+
 TEST_F(DrawtonWindows, StatisticsShowPlainCountsAndThePercentage)
 {
     struct Case {
