@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QMenu>
 #include <QPainter>
 #include <QWindow>
@@ -35,7 +36,7 @@ Form* formOf(QObject* o)
 // Key preview, disabled windows and application activation for every form.
 class FormsRuntime : public QObject {
 public:
-    FormsRuntime()
+    FormsRuntime() : QObject(qApp)
     {
         qApp->installEventFilter(this);
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState s) {
@@ -128,10 +129,12 @@ private:
     static inline bool s_active = true;
 };
 
+// One for the application's life: the application owns and ends it.
 void ensureRuntime()
 {
-    static FormsRuntime* rt = new FormsRuntime;
-    (void)rt;
+    static QPointer<FormsRuntime> rt;
+    if (!rt)
+        rt = new FormsRuntime;
 }
 
 } // namespace

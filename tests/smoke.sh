@@ -90,9 +90,15 @@ for game in Kestrin Drawton Tumbra Reelwick; do
     fi
     xdotool mousemove $((X + 1 + 5 + close / 15 + 9)) $((Y + 1 + 5 + 8 + 8)) click 1
   fi
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-  if kill -0 $pid 2>/dev/null; then fail "$game did not end from its close button"; kill $pid; fi
-  wait $pid 2>/dev/null
+  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $pid 2>/dev/null; then
+    fail "$game did not end from its close button"; kill $pid; wait $pid 2>/dev/null
+  else
+    # It ended by itself, so it ends cleanly; in the sanitizer build a finding (a leak at exit
+    # too) gives another status.
+    wait $pid; rc=$?
+    [ $rc = 0 ] || fail "$game ended with exit status $rc"
+  fi
 done
 
 if [ $failures = 0 ]; then echo "1 passed, 0 failed"; exit 0; fi

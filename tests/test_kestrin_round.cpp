@@ -612,7 +612,7 @@ TEST_F(KestrinRound, KeysPressedWhileTheDealerDrawsDoNotReachExit)
         Qt::Key key;
     };
     for (const Case& c : {Case{false, Qt::Key_Return}, Case{false, Qt::Key_Space}, Case{true, Qt::Key_Return}}) {
-        SCOPED_TRACE(QTest::toString(c.key));
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
         if (c.split) {
             // Hand 1: 8 + 10 = 18; hand 2: 8 + 10 = 18; dealer 6 + 10 draws a 2: 18.
             deal(card(8), card(8, 1), card(6, 1), card(10, 1), {card(10), card(10, 2), card(2)});
