@@ -6,6 +6,8 @@
 #include "blackjack/frmMain.h"
 #include "shell/Globals.h"
 
+#include <functional>
+
 namespace {
 
 using kestrin::frmMain;
@@ -550,13 +552,15 @@ TEST_F(KestrinRound, ActionsQueuedIntoTheSettlementDoNothing)
         shell::iButton* queued = w->*c.queued;
         ASSERT_TRUE(shown(queued));
         for (size_t i = 0; i + 1 < c.actions.size(); ++i)
-            (w->*c.actions[i])();
+            std::invoke(c.actions[i], *w);
         bool inSettlement = false;
         const auto spy = QObject::connect(queued, &shell::iButton::MouseDown, [&] {
             inSettlement = kestrin::HandsPlayed == 1 && shown(queued);
         });
         queueClick(queued, c.pass);
-        (w->*c.actions.back())();
+        // std::invoke rather than ->*: GCC's vptr check misreads a call through a member
+        // function pointer of a class with several bases.
+        std::invoke(c.actions.back(), *w);
         QObject::disconnect(spy);
         EXPECT_TRUE(inSettlement);
 
