@@ -63,15 +63,11 @@ protected:
         FakeChild::dispMode = 0;
         FakeChild::timerRunning = false;
         FakeChild::whileOpen = nullptr;
-        savedOptionWindow = frmMain::newOptionWindow;
-        savedStatsWindow = frmMain::newStatsWindow;
     }
     void TearDown() override
     {
         GameFixture::TearDown();
         w.reset();
-        frmMain::newOptionWindow = savedOptionWindow;
-        frmMain::newStatsWindow = savedStatsWindow;
         if (shell::AppMutex)
             shell::ReleaseAppMutex(shell::AppMutex);
         shell::IniPath.clear();
@@ -189,7 +185,8 @@ protected:
 
     std::unique_ptr<frmMain> w;
     quint64 keyTime = 1000;
-    std::function<std::unique_ptr<platform::Form>(frmMain&)> savedOptionWindow, savedStatsWindow;
+    Restorer<decltype(frmMain::newOptionWindow)> optionHook{frmMain::newOptionWindow};
+    Restorer<decltype(frmMain::newStatsWindow)> statsHook{frmMain::newStatsWindow};
 };
 
 } // namespace drawton_test

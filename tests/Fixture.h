@@ -19,6 +19,21 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+// Holds a variable's value from the fixture's start and puts it back when the fixture ends
+// (after its TearDown), e.g. a window hook a test replaces.
+template <class T>
+class Restorer {
+public:
+    explicit Restorer(T& var) : m_var(var), m_saved(var) {}
+    ~Restorer() { m_var = m_saved; }
+    Restorer(const Restorer&) = delete;
+    Restorer& operator=(const Restorer&) = delete;
+
+private:
+    T& m_var;
+    T m_saved;
+};
+
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override

@@ -82,14 +82,10 @@ protected:
         FakeChild::ownerColourWhileOpen = 0;
         FakeChild::mutexHeldWhileOpen = false;
         FakeChild::ownerHookedWhileOpen = true;
-        savedOptionWindow = frmMain::newOptionWindow;
-        savedStatsWindow = frmMain::newStatsWindow;
     }
     void TearDown() override
     {
         GameFixture::TearDown();
-        frmMain::newOptionWindow = savedOptionWindow;
-        frmMain::newStatsWindow = savedStatsWindow;
         if (shell::AppMutex)
             shell::ReleaseAppMutex(shell::AppMutex);
         shell::IniPath.clear();
@@ -161,7 +157,8 @@ protected:
 
     std::unique_ptr<frmMain> w;
     quint64 keyTime = 1000;
-    decltype(frmMain::newOptionWindow) savedOptionWindow, savedStatsWindow;
+    Restorer<decltype(frmMain::newOptionWindow)> optionHook{frmMain::newOptionWindow};
+    Restorer<decltype(frmMain::newStatsWindow)> statsHook{frmMain::newStatsWindow};
 };
 
 // ---- load
