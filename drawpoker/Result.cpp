@@ -46,6 +46,9 @@ void frmMain::SettleHand(const HandValue& hand)
     HandsPlayed += 1;
     if (CardLabels)
         ShowCardLabels(false);
+    // A key or click left queued during the payoff sounds is dropped while the window is still
+    // disabled: a Deal let through would wipe the result before it could be read.
+    DoEvents();
     DealBusy = false;
     setEnabled(true);
 }

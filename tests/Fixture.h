@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -111,6 +112,34 @@ protected:
         QKeyEvent e(QEvent::KeyRelease, k, m);
         e.setTimestamp(nextStamp());
         QApplication::sendEvent(target, &e);
+    }
+
+    // A left click on `b` left queued, as a busy machine or a quick second click leaves it: it
+    // reaches the button in the `pass`-th message pass from now, since a pass delivers only
+    // what was queued before it began.
+    static void queueClick(QWidget* b, int pass = 1)
+    {
+        if (pass > 1) {
+            QMetaObject::invokeMethod(b, [b, pass] { queueClick(b, pass - 1); }, Qt::QueuedConnection);
+            return;
+        }
+        const QPoint p(b->width() / 2, b->height() / 2);
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(b, new QMouseEvent(type, p, b->mapToGlobal(p), Qt::LeftButton,
+                                                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                           Qt::NoModifier));
+    }
+    // Space or Enter pressed and released on the focused control, left queued like
+    // queueClick's click.
+    static void queueKey(Qt::Key k)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            auto* e = new QKeyEvent(type, k, Qt::NoModifier, k == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
+            e->setTimestamp(nextStamp());
+            QCoreApplication::postEvent(target, e);
+        }
     }
 
     // The six score places as they show: "-" minus, a digit, "." for a hidden place.

@@ -389,6 +389,84 @@ TEST_F(Drawton, PayoffScoreTextAndCoinsPerMultiplier)
     }
 }
 
+// A Deal pressed while the sounds that end a hand play (the win and its coins, or the last
+// card of a loss) reaches the window while it is still disabled and is dropped: the result
+// stays to be read and no hand is dealt.
+TEST_F(Drawton, ADealQueuedDuringTheClosingSoundsLeavesTheResult)
+{
+    enum Input { Space, Enter, Click };
+    struct Case {
+        const char* name;
+        std::initializer_list<int> five;
+        std::initializer_list<int> held, replacements;
+        QByteArray frmMain::*during;  // the synchronous sound the input comes in
+        Input input;
+        int row;
+        QString result;
+    };
+    const std::initializer_list<int> jacks = {card(J), card(J, 1), card(2, 2), card(5, 3), card(9)};
+    const std::initializer_list<int> nothing = {card(2), card(4, 1), card(6, 2), card(8, 3), card(10)};
+    const Case cases[] = {
+        {"Space during the win sound", jacks, {1, 2, 3, 4, 5}, {}, &frmMain::sndWin, Space, 1, "YOU WIN!  Payoff is 5"},
+        {"Enter during the coins", jacks, {1, 2, 3, 4, 5}, {}, &frmMain::sndCoins, Enter, 1, "YOU WIN!  Payoff is 5"},
+        {"click during the coins", jacks, {1, 2, 3, 4, 5}, {}, &frmMain::sndCoins, Click, 1, "YOU WIN!  Payoff is 5"},
+        {"Space during the last card of a loss", nothing, {1, 2, 3, 4}, {card(K, 1)}, &frmMain::sndCard, Space, 0,
+         "You lose"},
+    };
+    loadPlaying();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drawton::Bet = 5;
+        drawton::HandsPlayed = 0;
+        deal(c.five);
+        const QByteArray& during = (*w).*c.during;
+        bool queued = false;
+        sound->onSync = [&](const QByteArray& image) {
+            if (queued || image != during)
+                return;
+            queued = true;
+            EXPECT_EQ(QApplication::focusWidget(), w->cmdDeal);
+            if (c.input == Click)
+                queueClick(w->cmdDeal);
+            else
+                queueKey(c.input == Space ? Qt::Key_Space : Qt::Key_Return);
+        };
+        // Notes when the input reaches Deal, before the window may drop it.
+        struct Arrival : QObject {
+            QWidget* target = nullptr;
+            std::function<void()> note;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (o == target && (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress))
+                    note();
+                return false;
+            }
+        } arrival;
+        arrival.target = w->cmdDeal;
+        int arrived = 0;
+        bool whileDisabled = true;
+        arrival.note = [&] {
+            ++arrived;
+            whileDisabled = whileDisabled && !w->Enabled();
+        };
+        qApp->installEventFilter(&arrival);
+        draw(c.held, c.replacements);
+        const QStringList hand = cardPics();
+        QCoreApplication::processEvents();  // whatever is left queued
+        qApp->removeEventFilter(&arrival);
+        sound->onSync = nullptr;
+
+        ASSERT_TRUE(queued);
+        EXPECT_EQ(arrived, 1);
+        EXPECT_TRUE(whileDisabled);
+        EXPECT_EQ(w->lblWL->Caption(), c.result);
+        EXPECT_EQ(pic(w->iDisplay), QStringLiteral("iResult(%1)").arg(c.row));
+        EXPECT_EQ(cardPics(), hand);
+        EXPECT_EQ(drawton::HandsPlayed, 1);
+        expectReadyForNextHand();
+    }
+}
+
 TEST_F(Drawton, SoundOffPlaysNothingAndWaitsForNothing)
 {
     loadPlaying();

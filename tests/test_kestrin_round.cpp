@@ -96,31 +96,6 @@ protected:
         EXPECT_FALSE(w->ActionsOpen);
         EXPECT_EQ(w->HandsInPlay, 0);
     }
-    // A left click on `b` left queued, as a busy machine or a quick second click leaves it: it
-    // reaches the button in the `pass`-th message pass from now, since a pass delivers only
-    // what was queued before it began.
-    static void queueClick(QWidget* b, int pass = 1)
-    {
-        if (pass > 1) {
-            QMetaObject::invokeMethod(b, [b, pass] { queueClick(b, pass - 1); }, Qt::QueuedConnection);
-            return;
-        }
-        const QPoint p(b->width() / 2, b->height() / 2);
-        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(b, new QMouseEvent(type, p, b->mapToGlobal(p), Qt::LeftButton,
-                                                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                           Qt::NoModifier));
-    }
-    // Enter pressed and released on the focused control, left queued like queueClick's click.
-    static void queueEnter()
-    {
-        static quint64 stamp = 700000;
-        for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            auto* e = new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            e->setTimestamp(++stamp);
-            QCoreApplication::postEvent(QApplication::focusWidget(), e);
-        }
-    }
     // The caption the animation shows after `ms` more milliseconds.
     QString captionAfter(int ms)
     {
@@ -484,7 +459,7 @@ TEST_F(KestrinRound, ClicksDuringAHitCardDoNothing)
     EXPECT_EQ(kestrin::HandsPlayed, 0);
 
     w->cmdHit->setFocus();
-    queueEnter();  // the same from the keyboard
+    queueKey(Qt::Key_Return);  // the same from the keyboard
     w->cmdHit_Click();
     platform::DoEvents();
     EXPECT_EQ(w->PlayerCount, 4);
@@ -601,16 +576,6 @@ TEST_F(KestrinRound, SixCardsOfExactlyTwentyOneLeaveOnlyStand)
 // another Enter or Space while the dealer draws must not close the window mid-round.
 TEST_F(KestrinRound, KeysPressedWhileTheDealerDrawsDoNotReachExit)
 {
-    auto queueKey = [](Qt::Key k) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        static quint64 stamp = 500000;
-        for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            auto* e = new QKeyEvent(type, k, Qt::NoModifier, k == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
-            e->setTimestamp(++stamp);
-            QCoreApplication::postEvent(target, e);
-        }
-    };
     struct Case {
         bool split;
         Qt::Key key;
@@ -760,7 +725,7 @@ TEST_F(KestrinRound, AnEnterQueuedBehindDoubleDoesNotReachExit)
     // Runs in the handler's first message pass; the Enter it posts comes in the next one.
     QMetaObject::invokeMethod(w, [&] {
         focusAtKey = QApplication::focusWidget();
-        queueEnter();
+        queueKey(Qt::Key_Return);
     }, Qt::QueuedConnection);
     key(w, Qt::Key_Return);
     platform::DoEvents();
