@@ -7,9 +7,9 @@ namespace cardgames {
 
 QString ThousandsSeparator()
 {
-    // The locale the desktop session runs in (LC_ALL / LC_NUMERIC / LANG); the "C" locale
-    // gives ",".
-    return QLocale::system().groupSeparator();
+    // The default locale, which is the one the desktop session runs in (LC_ALL / LC_NUMERIC /
+    // LANG) since the program never sets another; the "C" locale gives ",".
+    return QLocale().groupSeparator();
 }
 
 QString GroupedNumber(int64_t n, const QString& sep)

@@ -5,7 +5,7 @@
 
 namespace cardgames {
 
-// The desktop locale's thousands separator.
+// The thousands separator of the default locale: the desktop's.
 QString ThousandsSeparator();
 
 // "#,##0": whole number, thousands grouped with sep, at least one digit, "-" when negative.

@@ -12,6 +12,7 @@
 #include "platform/Help.h"
 #include "shell/AppFocusHook.h"
 
+#include <QLocale>
 #include <QTimer>
 
 namespace {
@@ -127,6 +128,47 @@ TEST_F(CardDialogs, OptionsOpenOverTheGameWindowWithTheFrameAndTheStoredChoices)
     EXPECT_EQ(shownCount, 1);
     EXPECT_EQ(shell::HookHwnd, w.get());
     EXPECT_EQ(w->BackColor(), platform::vbActiveTitle);
+}
+
+// Each row's picture and caption on the panel, and its hidden control below the window's
+// region, where the design puts them: places in twips on the client area, the panel 75
+// twips in from its corner.
+TEST_F(CardDialogs, EveryOptionRowStandsInItsPlace)
+{
+    load();
+    withOptions([&](frmOption& o) {
+        struct Row {
+            const char* name;
+            QWidget *picture, *label, *control;
+            QPoint pictureAt, labelAt;  // twips inside the panel
+            QPoint controlAt;           // twips on the client area
+        };
+        for (const char* name : {"Sound1", "Sound2", "DealTo", "CardSums", "Stats"})
+            ASSERT_NE(o.switchRow(name), nullptr) << name;
+        const QPoint frame(210, 4770);  // the speed buttons' frame on the client area
+        auto row = [&](const char* name, QPoint pictureAt, QPoint labelAt, QPoint controlAt) {
+            const shell::SkinnedOption* r = o.switchRow(name);
+            return Row{name, r->picture, r->label, r->box, pictureAt, labelAt, controlAt};
+        };
+        const Row rows[] = {
+            {"Slow", o.optSpeed[0], o.lblSpeed[0], o.oSpeed[0], {1080, 1020}, {1230, 990}, frame + QPoint(60, 150)},
+            {"Medium", o.optSpeed[1], o.lblSpeed[1], o.oSpeed[1], {1080, 1260}, {1230, 1230}, frame + QPoint(300, 150)},
+            {"Fast", o.optSpeed[2], o.lblSpeed[2], o.oSpeed[2], {1080, 1500}, {1230, 1470}, frame + QPoint(510, 150)},
+            row("Sound1", {3480, 1185}, {3630, 1170}, {1650, 4800}),
+            row("Sound2", {3480, 1455}, {3630, 1440}, {2010, 4800}),
+            row("DealTo", {3000, 2175}, {3150, 2160}, {2400, 4950}),
+            row("CardSums", {3000, 2490}, {3150, 2475}, {2880, 4950}),
+            row("Stats", {3000, 2805}, {3150, 2790}, {3360, 4950}),
+        };
+        const QPoint panel(75, 75);
+        auto at = [&](QWidget* c) { return c->mapTo(o.client(), QPoint(0, 0)); };
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.name);
+            EXPECT_EQ(at(r.picture), (panel + r.pictureAt) / 15);
+            EXPECT_EQ(at(r.label), (panel + r.labelAt) / 15);
+            EXPECT_EQ(at(r.control), r.controlAt / 15);
+        }
+    });
 }
 
 TEST_F(CardDialogs, SpeedAtLoadAndAfterAClickOnAPictureOrCaption)
@@ -540,6 +582,33 @@ TEST_F(CardDialogs, StatisticsShowTheWorkedExample)
     EXPECT_EQ(w->BackColor(), platform::vbActiveTitle);
 }
 
+// The figures group thousands as the desktop's locale does: "," in the "C" locale, "." in
+// German.
+TEST_F(CardDialogs, StatisticsGroupThousandsWithTheLocalesSeparator)
+{
+    struct Case {
+        QLocale locale;
+        const char* played;
+    };
+    const Case cases[] = {{QLocale::c(), "1,234"}, {QLocale(QLocale::German, QLocale::Germany), "1.234"}};
+    struct DefaultLocaleBack {
+        QLocale saved;
+        ~DefaultLocaleBack() { QLocale::setDefault(saved); }
+    } back;
+    load();
+    kestrin::HandsPlayed = 1234;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        whenShown<frmDisp>([&](frmDisp& d) {
+            EXPECT_EQ(d.lblPlayed->Caption(), c.played);
+            click(d.cmdOK);
+        });
+        click(w->iButton2);
+    }
+    EXPECT_EQ(shownCount, 2);
+}
+
 TEST_F(CardDialogs, StatisticsAtExitAfterAHandForThePlayersCloseOnly)
 {
     struct Case {
@@ -630,11 +699,6 @@ TEST(Figures, WinningsOrLossesByTheSignOfTheDifference)
     EXPECT_EQ(loss.value, "4,560");
     EXPECT_TRUE(loss.loss);
     EXPECT_EQ(cardgames::Winnings(120, 0, ",").value, "120");
-}
-
-TEST(Figures, TheCLocaleGroupsWithAComma)
-{
-    EXPECT_EQ(QLocale::c().groupSeparator(), ",");
 }
 
 } // namespace
