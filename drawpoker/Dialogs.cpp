@@ -24,7 +24,8 @@ const cardgames::CardGameDialogs& Dialogs()
         .StartScore = &StartScore,
         .DispMode = &DispMode,
         .payoffPicture = "drawton/payoff_table",
-        // The chooser's OK repaints nothing on the table: the new back shows from the next deal.
+        // The chooser's OK repaints nothing on the table: the new back shows as cards are next
+        // turned face down, at the draw or the deal.
     };
     return drawton;
 }

@@ -231,7 +231,13 @@ TEST_F(DrawtonWindows, ChooserOKLeavesTheCardsOnTheTable)
     chooseSecondBack();
     EXPECT_EQ(cardPics(), before);
 
-    draw({}, {card(3), card(5, 1), card(7, 2), card(9, 3), card(12)});
+    // The draw turns the cards it replaces face down with the new back.
+    std::vector<QStringList> seen;
+    clock.onSleep = [&](int) { seen.push_back(cardPics()); };
+    draw({}, {card(3), card(5, 1), card(7, 2), card(9, 3)});
+    clock.onSleep = nullptr;
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0], (QStringList{"CardBack(1)", face(card(4, 1)), "CardBack(1)", "CardBack(1)", "CardBack(1)"}));
     before = cardPics();
     chooseSecondBack();
     EXPECT_EQ(cardPics(), before);
