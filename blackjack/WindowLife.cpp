@@ -228,7 +228,7 @@ void frmMain::Form_Unload(int&)
     shell::CloseGameWindow(*this);
 }
 
-void frmMain::SavePlayerScore() { shell::SavePlayerScore(Score, StartScore, Bet); }
+void frmMain::SavePlayerScore() { shell::SavePlayerScore(Score, Bet); }
 
 void frmMain::iButton1_Click()
 {

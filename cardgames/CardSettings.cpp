@@ -2,6 +2,7 @@
 
 #include "shell/Globals.h"
 #include "shell/OptionText.h"
+#include "shell/ProfileKeys.h"
 #include "shell/iniFileModule.h"
 
 namespace cardgames {
@@ -45,7 +46,7 @@ void CardSettings::WriteChanged() const
     for (size_t i = 0; i < m_keys.size() && i < m_atLoad.size(); ++i) {
         const auto now = valueOf(m_keys[i].option);
         if (now != m_atLoad[i])
-            shell::WriteIni(shell::IniPath, shell::PlayerSection, m_keys[i].key, textOf(now));
+            shell::SaveOption(m_keys[i].key, textOf(now));
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A card game's options in its settings section: each key read at load into its option,
 // a copy of the option kept as read, and at the unload only the keys whose option changed
-// written back, all in the table's order. Each program gives its own table of keys.
+// written back (into "SETTINGS", and into an active profile's section too), all in the
+// table's order. Each program gives its own table of keys.
 #include <QString>
 #include <cstdint>
 #include <variant>
@@ -24,7 +25,7 @@ public:
     void Read() const;
     // The load copies: each option as it is now.
     void TakeLoadCopies();
-    // Writes the keys whose option differs from its load copy into PlayerSection.
+    // Writes the keys whose option differs from its load copy, through shell::SaveOption.
     void WriteChanged() const;
 
 private:

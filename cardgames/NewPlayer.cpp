@@ -86,7 +86,6 @@ NewPlayer::NewPlayer(shell::GameWindow& game, int32_t& score, int32_t& bet)
     lblMSG = new platform::Label(back, "lblMSG");
     lblMSG->setFontVb(QStringLiteral("DejaVu Sans"), 8.25, false);
     lblMSG->setForeColor(kNavy);
-    lblMSG->setTextFormat(Qt::PlainText);
     lblMSG->setWordWrap(true);
     platform::vbPlace(lblMSG, 150, 2550, 4905, 1035);
 
@@ -222,22 +221,35 @@ void NewPlayer::cmdOK1_Click()
             m_okBusy = false;
             return;
         }
-        ReplaceSlot = int16_t(List1->ItemData(found));
     }
-    SaveProfile(ReplaceSlot);
+    const int16_t target = found >= 0 ? int16_t(List1->ItemData(found)) : ReplaceSlot;
+    if (!SaveProfile(target)) {
+        // Nothing was written: the player may free some room and try again, or cancel.
+        platform::MsgBox(QStringLiteral("The player profile could not be saved.\r\n\r\n"
+                                        "The settings file could not be written; no profile was changed."),
+                         platform::vbOKOnly, QStringLiteral("Player Name/Identifier"));
+        Text1->setFocus();
+        m_okBusy = false;
+        return;
+    }
+    ReplaceSlot = target;
     Unload(platform::vbFormCode);
     m_okBusy = false;
 }
 
-void NewPlayer::SaveProfile(int16_t Slot)
+bool NewPlayer::SaveProfile(int16_t Slot)
 {
     const QString name = TrimBlanks(Text1->Text());
-    shell::PlayerNumber = cardgames::SaveProfile(shell::IniPath, Slot, ProfileCount, name, ProfileScore, ProfileBet,
-                                                 platform::clock().now());
+    const std::optional<int16_t> saved = cardgames::SaveProfile(shell::IniPath, Slot, ProfileCount, name, ProfileScore,
+                                                                ProfileBet, platform::clock().now());
+    if (!saved)
+        return false;
+    shell::PlayerNumber = *saved;
     shell::PlayerName = name;
     ProfileSection = ProfileSectionName(shell::PlayerNumber);
     m_score = ProfileScore;
     m_bet = ProfileBet;
+    return true;
 }
 
 // ---- replace mode

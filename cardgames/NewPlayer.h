@@ -65,7 +65,8 @@ protected:
     void Form_Unload(int& Cancel) override;
 
 private:
-    void SaveProfile(int16_t Slot);
+    // False when the profile could not be written; then nothing is, and nothing changes.
+    bool SaveProfile(int16_t Slot);
     void EntryMode(const QString& message);
     void ScrollPress(const QString& tag, int Button);
     void ScrollMove(const shell::iButtonNF* button, int Button, double X, double Y);

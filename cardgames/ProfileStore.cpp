@@ -4,12 +4,13 @@
 #include "shell/ProfileKeys.h"
 #include "shell/iniFileModule.h"
 
+#include "platform/TextCut.h"
+
 #include <QLocale>
 
 namespace cardgames {
 
 using shell::ReadIni;
-using shell::WriteIni;
 
 namespace {
 
@@ -37,13 +38,12 @@ bool SectionHoldsProfile(const QString& iniPath, int slot)
 int16_t ReadProfileCount(const QString& iniPath)
 {
     const QString pk = ReadIni(iniPath, kSettings, QStringLiteral("PK"), QStringLiteral("0"));
-    const std::optional<int> count = shell::ParseCountHex(pk);
-    if (count && *count >= 0 && *count <= kMaxProfiles)
-        return int16_t(*count);
-    for (int slot = kMaxProfiles; slot >= 1; --slot)
+    const std::optional<int> stored = shell::ParseCountHex(pk);
+    const int count = stored && *stored >= 0 && *stored <= kMaxProfiles ? *stored : 0;
+    for (int slot = kMaxProfiles; slot > count; --slot)
         if (SectionHoldsProfile(iniPath, slot))
             return int16_t(slot);
-    return 0;
+    return int16_t(count);
 }
 
 std::vector<ProfileEntry> ReadProfiles(const QString& iniPath, int count)
@@ -54,7 +54,7 @@ std::vector<ProfileEntry> ReadProfiles(const QString& iniPath, int count)
         ProfileEntry e;
         e.slot = int16_t(slot);
         e.stamp = ReadIni(iniPath, section, QStringLiteral("PKEY"), QStringLiteral("000000000000"));
-        e.name = ReadIni(iniPath, section, QStringLiteral("Player"), QString()).left(kNameLength);
+        e.name = platform::LeftWhole(ReadIni(iniPath, section, QStringLiteral("Player"), QString()), kNameLength);
         e.score = shell::ParseScoreHex(ReadIni(iniPath, section, QStringLiteral("SKEY"), QStringLiteral("0")));
         entries.push_back(e);
     }
@@ -98,7 +98,7 @@ QString ProfileLineText(const ProfileEntry& entry)
     return entry.name.leftJustified(30, QLatin1Char(' ')) + QStringLiteral("\t\t") + score;
 }
 
-QString LineName(const QString& line) { return TrimBlanks(line.left(kNameLength)); }
+QString LineName(const QString& line) { return TrimBlanks(platform::LeftWhole(line, kNameLength)); }
 
 int FindProfileByName(const QStringList& lines, const QString& name)
 {
@@ -121,8 +121,8 @@ QString TrimBlanks(const QString& text)
     return text.mid(from, to - from);
 }
 
-int16_t SaveProfile(const QString& iniPath, int16_t slot, int16_t& count, const QString& name, int32_t score,
-                    int32_t bet, const QDateTime& now)
+std::optional<int16_t> SaveProfile(const QString& iniPath, int16_t slot, int16_t& count, const QString& name,
+                                   int32_t score, int32_t bet, const QDateTime& now)
 {
     // The options as the settings file holds them now, not as this run has changed them.
     auto readSwitch = [&](const char* key, const char* deflt) {
@@ -139,27 +139,30 @@ int16_t SaveProfile(const QString& iniPath, int16_t slot, int16_t& count, const 
     const QString flip = readSwitch("Flip", "True");
     const QString coinPayoff = readSwitch("CoinPayoff", "True");
 
+    // Every key in one write: a profile is saved whole or not at all.
+    QList<platform::IniKey> keys;
+    const int16_t newCount = slot == 0 ? int16_t(count + 1) : count;
     if (slot == 0) {
-        count = int16_t(count + 1);
-        WriteIni(iniPath, kSettings, QStringLiteral("PK"), shell::CountHexText(count));
-        slot = count;
+        keys.append({kSettings, QStringLiteral("PK"), shell::CountHexText(newCount)});
+        slot = newCount;
     }
     const QString section = ProfileSectionName(slot);
-    auto write = [&](const char* key, const QString& value) {
-        WriteIni(iniPath, section, QString::fromLatin1(key), value);
-    };
-    write("Player", TrimBlanks(name).left(kNameLength));
-    write("SKEY", shell::ScoreHexText(score));
-    write("PKEY", shell::StampText(now));
-    write("Bet", QString::number(bet));
-    write("Audio", audio);
-    write("CardSpeed", cardSpeed);
-    write("CardBack", cardBack);
-    write("PlayerFirst", playerFirst);
-    write("ShowCardSums", showCardSums);
-    write("StatsOnExit", statsOnExit);
-    write("Flip", flip);
-    write("CoinPayoff", coinPayoff);
+    auto add = [&](const char* key, const QString& value) { keys.append({section, QString::fromLatin1(key), value}); };
+    add("Player", platform::LeftWhole(TrimBlanks(name), kNameLength));
+    add("SKEY", shell::ScoreHexText(score));
+    add("PKEY", shell::StampText(now));
+    add("Bet", QString::number(bet));
+    add("Audio", audio);
+    add("CardSpeed", cardSpeed);
+    add("CardBack", cardBack);
+    add("PlayerFirst", playerFirst);
+    add("ShowCardSums", showCardSums);
+    add("StatsOnExit", statsOnExit);
+    add("Flip", flip);
+    add("CoinPayoff", coinPayoff);
+    if (!shell::WriteIniKeys(iniPath, keys))
+        return std::nullopt;
+    count = newCount;
     return slot;
 }
 

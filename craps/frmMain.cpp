@@ -540,10 +540,9 @@ void frmMain::Form_Unload(int&)
     shell::ReleaseAppMutex(shell::AppMutex);
     SavePlayerScore();
     if (SoundOn != SoundOnAtLoad)
-        shell::WriteIni(shell::IniPath, shell::PlayerSection, QStringLiteral("Audio"), shell::BoolText(SoundOn));
+        shell::SaveOption(QStringLiteral("Audio"), shell::BoolText(SoundOn));
     if (AutoRollOn != AutoRollAtLoad)
-        shell::WriteIni(shell::IniPath, shell::PlayerSection, QStringLiteral("AutoRoll"),
-                        shell::BoolText(cAuto->Value() != 0));
+        shell::SaveOption(QStringLiteral("AutoRoll"), shell::BoolText(cAuto->Value() != 0));
     shell::CloseGameWindow(*this);
 }
 

@@ -99,7 +99,7 @@ private:
     void ComeOutRoll(int16_t total);
     // True when the game stays open and auto-roll wants the next roll.
     bool PointRoll(int16_t total);
-    void SavePlayerScore() { shell::SavePlayerScore(Score, 0, Bet); }
+    void SavePlayerScore() { shell::SavePlayerScore(Score, Bet); }
     bool AutoRollSwitchOn() const { return cAuto->Value() == 1; }
 };
 

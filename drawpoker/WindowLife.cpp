@@ -150,6 +150,6 @@ void frmMain::Form_Unload(int&)
     shell::CloseGameWindow(*this);
 }
 
-void frmMain::SavePlayerScore() { shell::SavePlayerScore(Score, StartScore, Bet); }
+void frmMain::SavePlayerScore() { shell::SavePlayerScore(Score, Bet); }
 
 } // namespace drawton

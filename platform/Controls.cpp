@@ -19,6 +19,8 @@ Label::Label(QWidget* container, const QString& name) : QLabel(container)
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
+    // Captions carry names and text from settings files: never read as markup.
+    setTextFormat(Qt::PlainText);
     applyColors();
 }
 

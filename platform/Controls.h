@@ -9,8 +9,8 @@
 
 namespace platform {
 
-// A label: caption text, ForeColor (&H00BBGGRR or a system colour), transparent or
-// filled background, automatic size.
+// A label: caption text (always plain text), ForeColor (&H00BBGGRR or a system colour),
+// transparent or filled background, automatic size.
 class Label : public QLabel {
     Q_OBJECT
 public:

@@ -225,49 +225,23 @@ bool acceptable(const QString& section, const QString& key, const QString& value
     return true;
 }
 
-} // namespace
-
-int GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
-                            QString& buffer, int bufferSize, const QString& fileName)
+// The value as it goes into the file: one that the reader would strip of a pair of quotes is
+// put inside one more pair, so it reads back as itself.
+QByteArray storedValue(const QString& value)
 {
-    QString deflt = defaultValue;
-    // Windows drops trailing blanks of the default.
-    while (!deflt.isEmpty() && (deflt.back() == QLatin1Char(' ') || deflt.back() == QLatin1Char('\t')))
-        deflt.chop(1);
-
-    QByteArray content;
-    if (section.trimmed().isEmpty() || key.trimmed().isEmpty() || loadFile(fileName, content) != Load::Ok)
-        return copyOut(deflt, buffer, bufferSize);
-
-    const Location loc = locate(content, Name(section), Name(key));
-    if (!loc.keyFound) return copyOut(deflt, buffer, bufferSize);
-
-    const Line& l = loc.key;
-    const Span value = unquoted(parseLine(content.constData() + l.begin, l.end - l.begin).value);
-    return copyOut(QString::fromUtf8(value.data, value.size), buffer, bufferSize);
+    const QByteArray utf8 = value.toUtf8();
+    const Span t = trimmed(utf8.constData(), utf8.size());
+    if (unquoted(t).size != t.size) return '"' + utf8 + '"';
+    return utf8;
 }
 
-bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
-                               const QString& fileName)
+// content with the key set: replaced in place, added after the last key of its section, or
+// added in a new section at the end.
+QByteArray withKey(const QByteArray& content, const IniKey& k)
 {
-    if (!acceptable(section, key, value)) return false;
-
-    const QFileInfo info(fileName);
-    // The folder is never created: without it the write is lost.
-    if (!QFileInfo(info.absolutePath()).isDir()) return false;
-
-    QByteArray content;
-    const Load load = loadFile(fileName, content);
-    if (load == Load::Failed) return false;
-    // The rename would replace a read-only file; keep the file's own protection, also
-    // against a user the mode does not stop.
-    constexpr QFileDevice::Permissions anyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (load == Load::Ok && (!info.isWritable() || !(info.permissions() & anyWrite))) return false;
-
-    const QByteArray keyLine = key.trimmed().toUtf8() + '=' + value.toUtf8();
-    const Name sectionName(section);
-    const Location loc = locate(content, sectionName, Name(key));
+    const QByteArray keyLine = k.key.trimmed().toUtf8() + '=' + storedValue(k.value);
+    const Name sectionName(k.section);
+    const Location loc = locate(content, sectionName, Name(k.key));
 
     // New lines follow the file's own line breaks.
     const Line first = lineAt(content, 0);
@@ -295,8 +269,58 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
         out.append(keyLine);
         out.append(eol);
     }
+    return out;
+}
 
-    return replaceFile(fileName, out);
+} // namespace
+
+int GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                            QString& buffer, int bufferSize, const QString& fileName)
+{
+    QString deflt = defaultValue;
+    // Windows drops trailing blanks of the default.
+    while (!deflt.isEmpty() && (deflt.back() == QLatin1Char(' ') || deflt.back() == QLatin1Char('\t')))
+        deflt.chop(1);
+
+    QByteArray content;
+    if (section.trimmed().isEmpty() || key.trimmed().isEmpty() || loadFile(fileName, content) != Load::Ok)
+        return copyOut(deflt, buffer, bufferSize);
+
+    const Location loc = locate(content, Name(section), Name(key));
+    if (!loc.keyFound) return copyOut(deflt, buffer, bufferSize);
+
+    const Line& l = loc.key;
+    const Span value = unquoted(parseLine(content.constData() + l.begin, l.end - l.begin).value);
+    return copyOut(QString::fromUtf8(value.data, value.size), buffer, bufferSize);
+}
+
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& fileName)
+{
+    return WritePrivateProfileKeys({{section, key, value}}, fileName);
+}
+
+bool WritePrivateProfileKeys(const QList<IniKey>& keys, const QString& fileName)
+{
+    for (const IniKey& k : keys)
+        if (!acceptable(k.section, k.key, k.value)) return false;
+
+    const QFileInfo info(fileName);
+    // The folder is never created: without it the write is lost.
+    if (!QFileInfo(info.absolutePath()).isDir()) return false;
+
+    QByteArray content;
+    const Load load = loadFile(fileName, content);
+    if (load == Load::Failed) return false;
+    // The rename would replace a read-only file; keep the file's own protection, also
+    // against a user the mode does not stop.
+    constexpr QFileDevice::Permissions anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (load == Load::Ok && (!info.isWritable() || !(info.permissions() & anyWrite))) return false;
+
+    for (const IniKey& k : keys)
+        content = withKey(content, k);
+    return replaceFile(fileName, content);
 }
 
 } // namespace platform

@@ -4,6 +4,8 @@
 // the default is returned for a missing key/file/folder, a present empty value reads "",
 // writes create file/section/key as needed and replace a key in place, keep everything
 // else of the file as it was, and are written atomically. A missing folder loses the write.
+// A value the reader would strip of a pair of quotes is stored so that it reads back as written.
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -17,5 +19,15 @@ int GetPrivateProfileString(const QString& section, const QString& key, const QS
 // section, key or value are refused (false, nothing written) so no text can add lines to the file.
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& fileName);
+
+struct IniKey {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Writes every key, in order, in one replacement of the file: all of them, or none when any is
+// refused or the file cannot be replaced (false).
+bool WritePrivateProfileKeys(const QList<IniKey>& keys, const QString& fileName);
 
 } // namespace platform

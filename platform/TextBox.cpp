@@ -1,10 +1,26 @@
 #include "TextBox.h"
 
 #include "Colors.h"
+#include "TextCut.h"
 
 #include <QKeyEvent>
+#include <QValidator>
 
 namespace platform {
+
+// Every change of the line edit's text passes here before it shows, however it was made.
+class TextBox::OneLine : public QValidator {
+public:
+    explicit OneLine(TextBox* box) : QValidator(box), m_box(box) {}
+    State validate(QString& text, int& cursor) const override
+    {
+        m_box->tidy(text, cursor);
+        return Acceptable;
+    }
+
+private:
+    TextBox* m_box;
+};
 
 TextBox::TextBox(QWidget* container, const QString& name) : QLineEdit(container)
 {
@@ -13,7 +29,45 @@ TextBox::TextBox(QWidget* container, const QString& name) : QLineEdit(container)
     // A sunken single-line box, as the toolkit draws it.
     setFrame(true);
     applyColors();
-    connect(this, &QLineEdit::textChanged, this, [this] { emit Change(); });
+    // The box's own limit would cut a pasted text in the middle of a character.
+    QLineEdit::setMaxLength(32767);
+    setValidator(new OneLine(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        m_text = t;
+        emit Change();
+    });
+}
+
+void TextBox::setMaxLength(int n)
+{
+    m_maxLength = n;
+    setText(LeftWhole(text(), n));
+}
+
+// What the change put in lies between the start it shares with the old text and the old
+// text's end that follows the cursor; only that part is cleaned and cut.
+void TextBox::tidy(QString& text, int& cursor) const
+{
+    const qsizetype shared = qMin(text.size(), m_text.size());
+    const qsizetype tailMax = qBound<qsizetype>(0, text.size() - cursor, shared);
+    qsizetype tail = 0;
+    while (tail < tailMax && text.at(text.size() - 1 - tail) == m_text.at(m_text.size() - 1 - tail))
+        ++tail;
+    qsizetype head = 0;
+    while (head < shared - tail && text.at(head) == m_text.at(head))
+        ++head;
+
+    QString added;
+    for (const QChar c : QStringView(text).sliced(head, text.size() - tail - head)) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            break;  // a paste keeps its first line
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+            added += c;
+    }
+    added = LeftWhole(added, m_maxLength - head - tail);
+
+    text = text.left(head) + added + text.right(tail);
+    cursor = int(head + added.size());
 }
 
 void TextBox::setBackColor(uint32_t vbColor)

@@ -60,15 +60,22 @@ QString StampSortKey(const QString& stamp)
     return stamp.rightJustified(12, QLatin1Char('0'));
 }
 
-void SavePlayerScore(int32_t score, int32_t startScore, int32_t bet)
+void SavePlayerScore(int32_t score, int32_t bet)
 {
     if (PlayerNumber == 0) return;
     PlayerSection = QStringLiteral("PLAYER") + QString::number(PlayerNumber);
-    if (score != startScore)
-        WriteIni(IniPath, PlayerSection, QStringLiteral("SKEY"), ScoreHexText(score));
+    WriteIni(IniPath, PlayerSection, QStringLiteral("SKEY"), ScoreHexText(score));
     WriteIni(IniPath, PlayerSection, QStringLiteral("PKEY"), StampText(platform::clock().now()));
     if (bet != 0)
         WriteIni(IniPath, PlayerSection, QStringLiteral("BET"), QString::number(bet));
+}
+
+void SaveOption(const QString& key, const QString& value)
+{
+    const QString settings = QStringLiteral("SETTINGS");
+    WriteIni(IniPath, settings, key, value);
+    if (PlayerSection.compare(settings, Qt::CaseInsensitive) != 0)
+        WriteIni(IniPath, PlayerSection, key, value);
 }
 
 } // namespace shell

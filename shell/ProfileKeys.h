@@ -44,8 +44,12 @@ QString StampText(const QDateTime& now);
 QString StampSortKey(const QString& stamp);
 
 // The score save at exit into the active profile (PlayerNumber 1 to 10; 0 writes nothing).
-// Sets PlayerSection to "PLAYER" & PlayerNumber; writes SKEY only when score differs from
-// startScore, PKEY always (the clock's present moment), BET only when bet is not 0.
-void SavePlayerScore(int32_t score, int32_t startScore, int32_t bet);
+// Sets PlayerSection to "PLAYER" & PlayerNumber; writes SKEY (the run's final score, whatever
+// it is), PKEY (the clock's present moment) and BET only when bet is not 0.
+void SavePlayerScore(int32_t score, int32_t bet);
+
+// An option the run changed, written at the unload: into section "SETTINGS", where the next
+// load reads it, and also into PlayerSection when that is an active profile's section.
+void SaveOption(const QString& key, const QString& value);
 
 } // namespace shell

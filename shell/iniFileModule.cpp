@@ -18,4 +18,9 @@ void WriteIni(const QString& file, const QString& section, const QString& key, c
     platform::WritePrivateProfileString(section, key, value, file);
 }
 
+bool WriteIniKeys(const QString& file, const QList<platform::IniKey>& keys)
+{
+    return platform::WritePrivateProfileKeys(keys, file);
+}
+
 } // namespace shell

@@ -1,5 +1,7 @@
 #pragma once
 // One-key reads and writes of a program's settings file.
+#include "platform/Ini.h"
+
 #include <QString>
 
 namespace shell {
@@ -9,5 +11,8 @@ namespace shell {
 QString ReadIni(const QString& file, const QString& section, const QString& key, const QString& deflt);
 // Writes the key; a failure (missing folder, read-only file, refused text) goes unreported.
 void WriteIni(const QString& file, const QString& section, const QString& key, const QString& value);
+// Writes all the keys in one replacement of the file, or none of them: false when they could
+// not be written.
+bool WriteIniKeys(const QString& file, const QList<platform::IniKey>& keys);
 
 } // namespace shell

@@ -223,9 +223,9 @@ void frmMain::Form_KeyDown(int& keyCode, int shift)
 void frmMain::Form_Unload(int&)
 {
     shell::ReleaseAppMutex(shell::AppMutex);
-    shell::SavePlayerScore(Score, 0, Bet);
+    shell::SavePlayerScore(Score, Bet);
     if (SoundOn != SoundOnAtLoad)
-        shell::WriteIni(shell::IniPath, shell::PlayerSection, "Audio", shell::BoolText(SoundOn));
+        shell::SaveOption(QStringLiteral("Audio"), shell::BoolText(SoundOn));
     shell::CloseGameWindow(*this);
 }
 

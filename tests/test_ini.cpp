@@ -240,6 +240,58 @@ TEST_F(IniTest, RoundTrip)
     EXPECT_EQ(content(), QByteArray("[SETTINGS]\nAUDIO=True\nSpeed=3\nBlank=  padded  \n[PLAYER1]\nName=Zo\xc3\xab \xe2\x82\xac\n"));
 }
 
+// A value the reader would strip of a pair of quotes reads back as it was written; every other
+// value is stored as it is.
+TEST_F(IniTest, QuotedValuesReadBackAsWritten)
+{
+    struct QuotedCase {
+        const char* value;
+        const char* stored;  // the key's line in the file
+    };
+    const QuotedCase cases[] = {
+        {"\"Al\"", "k=\"\"Al\"\""},
+        {"'Al'", "k=\"'Al'\""},
+        {"\"\"", "k=\"\"\"\""},
+        {"\"a\" and \"b\"", "k=\"\"a\" and \"b\"\""},
+        {"\"Al\" ", "k=\"\"Al\" \""},
+        {"\"", "k=\""},
+        {"\"Al", "k=\"Al"},
+        {"'Al\"", "k='Al\""},
+        {"A\"l\"", "k=A\"l\""},
+    };
+    for (const QuotedCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        put("[S]\n");
+        ASSERT_TRUE(platform::WritePrivateProfileString("S", "k", QString::fromUtf8(c.value), file));
+        EXPECT_EQ(content(), QByteArray("[S]\n") + c.stored + "\n");
+        EXPECT_EQ(ReadIni(file, "S", "k", "<none>"), QString::fromUtf8(c.value));
+    }
+}
+
+// Several keys in one write: all of them, in order, or none of them.
+TEST_F(IniTest, KeysWrittenTogetherAreAllOrNothing)
+{
+    const QByteArray before("; kept\r\n[SETTINGS]\r\nPK=10001\r\n");
+    put(before);
+    const QList<platform::IniKey> keys{
+        {"SETTINGS", "PK", "10002"}, {"PLAYER2", "Player", "\"Bo\""}, {"PLAYER2", "SKEY", "200000"}, {"settings", "New", "1"}};
+    ASSERT_TRUE(platform::WritePrivateProfileKeys(keys, file));
+    EXPECT_EQ(content(), QByteArray("; kept\r\n[SETTINGS]\r\nPK=10002\r\nNew=1\r\n"
+                                    "[PLAYER2]\r\nPlayer=\"\"Bo\"\"\r\nSKEY=200000\r\n"));
+
+    // One refused key or a file that cannot be replaced: nothing is written.
+    put(before);
+    QList<platform::IniKey> refused = keys;
+    refused.append({"PLAYER2", "Bet", "1\n[X]"});
+    EXPECT_FALSE(platform::WritePrivateProfileKeys(refused, file));
+    EXPECT_EQ(content(), before);
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
+    EXPECT_FALSE(shell::WriteIniKeys(file, keys));
+    EXPECT_EQ(content(), before);
+    QFile::remove(file);
+    EXPECT_FALSE(shell::WriteIniKeys(dir.filePath("missing/Game.ini"), keys));
+}
+
 struct RefusedCase {
     const char* what;
     QString section;
@@ -539,6 +591,8 @@ TEST_P(IniFullDisk, WriteFailsAndKeepsTheOldFile)
     EXPECT_FALSE(platform::WritePrivateProfileString("SETTINGS", "Option3", "changed", file)) << "replace";
     EXPECT_FALSE(platform::WritePrivateProfileString("SETTINGS", "Audio", "False", file)) << "new key";
     EXPECT_FALSE(platform::WritePrivateProfileString("NEW", "k", "v", file)) << "new section";
+    EXPECT_FALSE(platform::WritePrivateProfileKeys({{"SETTINGS", "Option3", "changed"}, {"NEW", "k", "v"}}, file))
+        << "several keys";
     disk.makeRoom();
     EXPECT_EQ(content(), before);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -4,12 +4,14 @@
 #include "Fixture.h"
 
 #include "blackjack/frmMain.h"
+#include "cardgames/NewPlayer.h"
 #include "platform/Colors.h"
 #include "platform/Help.h"
 #include "shell/AppFocusHook.h"
 #include "shell/GameInfo.h"
 #include "shell/ProfileKeys.h"
 #include "shell/frmSplash.h"
+#include "shell/iniFileModule.h"
 #include "shell/modMutex.h"
 
 #include <QTimer>
@@ -673,7 +675,7 @@ TEST_F(KestrinLife, ScoreSaveWritesNothingWithoutAProfile)
     EXPECT_EQ(shell::PlayerSection, "SETTINGS");
 }
 
-TEST_F(KestrinLife, ScoreSaveWritesTheProfileAndTheChangedOptionsGoIntoItsSection)
+TEST_F(KestrinLife, ScoreSaveWritesTheProfileAndTheChangedOptionsGoIntoBothSections)
 {
     writeFile(shell::IniPath, "[SETTINGS]\nPK=10001\n[PLAYER1]\nPlayer=Ann\nSKEY=200000\n");
     load();
@@ -685,8 +687,47 @@ TEST_F(KestrinLife, ScoreSaveWritesTheProfileAndTheChangedOptionsGoIntoItsSectio
     w->Unload();
     EXPECT_EQ(shell::PlayerSection, "PLAYER1");
     const QString stamp = shell::StampText(QDateTime(QDate(2026, 3, 1), QTime(18, 30, 15)));
-    EXPECT_EQ(readFile(shell::IniPath), "[SETTINGS]\nPK=10001\n[PLAYER1]\nPlayer=Ann\nSKEY=" + shell::ScoreHexText(40) +
-                                            "\nPKEY=" + stamp + "\nBET=6\nAudio=False\n");
+    EXPECT_EQ(readFile(shell::IniPath), "[SETTINGS]\nPK=10001\nAudio=False\n[PLAYER1]\nPlayer=Ann\nSKEY=" +
+                                            shell::ScoreHexText(40) + "\nPKEY=" + stamp + "\nBET=6\nAudio=False\n");
+}
+
+// A profile saved at 500 in a run that ends at exactly 0 with Flip turned off: the profile
+// gets the 0, and the next run starts with Flip off.
+TEST_F(KestrinLife, AtExitTheProfileGetsTheFinalScoreAndTheOptionsStayForTheNextRun)
+{
+    load();
+    kestrin::Score = 500;
+    kestrin::Bet = 4;
+    whenShown<cardgames::NewPlayer>([this](cardgames::NewPlayer& p) {
+        QTest::keyClicks(p.Text1, "Ann");
+        click(p.cmdOK1);
+    });
+    w->PlayerProfile_Click();
+    ASSERT_EQ(shell::PlayerNumber, 1);
+    ASSERT_EQ(shell::ReadIni(shell::IniPath, "PLAYER1", "SKEY", ""), shell::ScoreHexText(500));
+    ASSERT_TRUE(kestrin::Flip);
+    kestrin::Score = 0;
+    kestrin::Flip = false;
+    clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    w->Unload();
+
+    auto read = [this](const char* section, const char* key) {
+        return shell::ReadIni(shell::IniPath, section, key, "<none>");
+    };
+    EXPECT_EQ(read("SETTINGS", "PK"), "10001");
+    EXPECT_EQ(read("SETTINGS", "Flip"), "False");
+    EXPECT_EQ(read("SETTINGS", "Audio"), "<none>");  // unchanged options are not written
+    EXPECT_EQ(read("PLAYER1", "Player"), "Ann");
+    EXPECT_EQ(read("PLAYER1", "SKEY"), shell::ScoreHexText(0));
+    EXPECT_EQ(read("PLAYER1", "PKEY"), shell::StampText(QDateTime(QDate(2026, 3, 2), QTime(9, 0))));
+    EXPECT_EQ(read("PLAYER1", "BET"), "4");
+    EXPECT_EQ(read("PLAYER1", "Flip"), "False");
+    EXPECT_EQ(read("PLAYER1", "Audio"), "True");  // the profile's copy from its save
+
+    resetKestrinGlobals();
+    kestrin::Flip = true;
+    load();
+    EXPECT_FALSE(kestrin::Flip);
 }
 
 // ---- one whole run

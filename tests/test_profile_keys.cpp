@@ -122,7 +122,7 @@ protected:
 
 TEST_F(SavePlayerScoreTest, NoProfileWritesNothing)
 {
-    SavePlayerScore(500, 0, 25);
+    SavePlayerScore(500, 25);
     EXPECT_FALSE(QFileInfo::exists(IniPath));
     EXPECT_EQ(PlayerSection, "SETTINGS");
 }
@@ -131,7 +131,7 @@ TEST_F(SavePlayerScoreTest, ActiveProfileGetsScoreStampAndBet)
 {
     PlayerNumber = 3;
     clock.setNow(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
-    SavePlayerScore(-250, 0, 25);
+    SavePlayerScore(-250, 25);
     EXPECT_EQ(PlayerSection, "PLAYER3");
     EXPECT_EQ(read("PLAYER3", "SKEY"), "1FFF06");
     EXPECT_EQ(read("PLAYER3", "PKEY"), "820584000");
@@ -140,28 +140,40 @@ TEST_F(SavePlayerScoreTest, ActiveProfileGetsScoreStampAndBet)
     EXPECT_EQ(readFile(IniPath).count('='), 3) << readFile(IniPath).toStdString();
 
     PlayerNumber = 10;
-    SavePlayerScore(999999, 0, 1000);
+    SavePlayerScore(999999, 1000);
     EXPECT_EQ(PlayerSection, "PLAYER10");
     EXPECT_EQ(read("PLAYER10", "SKEY"), "2F423F");
     EXPECT_EQ(read("PLAYER10", "BET"), "1000");
 }
 
-TEST_F(SavePlayerScoreTest, UnchangedScoreKeepsOldScoreAndZeroBetWritesNoBet)
+// The final score is written whatever it is, also 0 over a profile saved higher; a bet of 0
+// leaves the stored one.
+TEST_F(SavePlayerScoreTest, TheFinalScoreIsWrittenEvenAtZeroAndZeroBetWritesNoBet)
 {
     writeFile(IniPath, "[PLAYER2]\nPlayer=Ann\nSKEY=2003E8\nPKEY=5\nBet=10\n");
     PlayerNumber = 2;
     clock.setNow(QDateTime(QDate(2000, 1, 2), QTime(0, 0, 1)));
-    SavePlayerScore(0, 0, 0);
-    EXPECT_EQ(read("PLAYER2", "SKEY"), "2003E8");
+    SavePlayerScore(0, 0);
+    EXPECT_EQ(read("PLAYER2", "SKEY"), ScoreHexText(0));
     EXPECT_EQ(read("PLAYER2", "PKEY"), "86401");
     EXPECT_EQ(read("PLAYER2", "Bet"), "10");
     EXPECT_EQ(read("PLAYER2", "Player"), "Ann");
+}
 
-    // A start score other than 0 (Kestrin and Drawton pass their own).
-    SavePlayerScore(700, 700, 0);
-    EXPECT_EQ(read("PLAYER2", "SKEY"), "2003E8");
-    SavePlayerScore(0, 700, 0);
-    EXPECT_EQ(read("PLAYER2", "SKEY"), "200000");
+// A changed option goes into "SETTINGS", and into the active profile's section as well.
+TEST_F(SavePlayerScoreTest, AChangedOptionGoesIntoTheSettingsAndTheActiveProfile)
+{
+    writeFile(IniPath, "[SETTINGS]\nPK=10001\n[PLAYER1]\nPlayer=Ann\n");
+    SaveOption("Audio", "False");
+    EXPECT_EQ(readFile(IniPath), "[SETTINGS]\nPK=10001\nAudio=False\n[PLAYER1]\nPlayer=Ann\n");
+
+    PlayerNumber = 1;
+    SavePlayerScore(0, 0);
+    SaveOption("AutoRoll", "True");
+    EXPECT_EQ(read("SETTINGS", "AutoRoll"), "True");
+    EXPECT_EQ(read("PLAYER1", "AutoRoll"), "True");
+    EXPECT_EQ(read("SETTINGS", "Audio"), "False");
+    EXPECT_EQ(read("PLAYER1", "Audio"), "<none>");
 }
 
 } // namespace

@@ -49,9 +49,11 @@ TEST_P(ProfileCount, Read)
 INSTANTIATE_TEST_SUITE_P(
     ProfileStore, ProfileCount,
     ::testing::Values(
-        // A valid PK is the count as it stands, sections above it ignored.
-        CountCase{"Valid", "10003", 5, 3}, CountCase{"ValidLowerCase", "1000a", 10, 10},
-        CountCase{"ValidZero", "10000", 2, 0}, CountCase{"NoFileNoProfiles", "", 0, 0},
+        // A valid PK is the count as it stands when no saved profile lies above it.
+        CountCase{"Valid", "10003", 3, 3}, CountCase{"ValidLowerCase", "1000a", 10, 10},
+        CountCase{"ValidAboveTheProfiles", "10005", 3, 5}, CountCase{"NoFileNoProfiles", "", 0, 0},
+        // A valid PK below a saved profile: the highest slot that holds one.
+        CountCase{"ValidBelowTheProfiles", "10003", 5, 5}, CountCase{"ValidZero", "10000", 2, 2},
         // Missing, malformed or out of range: the highest slot that holds a profile.
         CountCase{"Missing", "", 3, 3}, CountCase{"TooShort", "1000", 1, 1}, CountCase{"NotHex", "1000Z", 2, 2},
         CountCase{"AboveTenWithTen", "1000F", 10, 10}, CountCase{"AboveTenWithFew", "1000F", 3, 3},
@@ -60,9 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProfileStoreTest, CountRecoveryFindsTheHighestProfileAcrossGaps)
 {
-    // Any one of the name, score or stamp keys marks a saved profile.
+    // Any one of the name, score or stamp keys marks a saved profile, even an empty one.
     writeFile(ini, "[PLAYER2]\nPlayer=Ann\n[PLAYER5]\nPKEY=9\n[PLAYER7]\nBet=4\n");
     EXPECT_EQ(ReadProfileCount(ini), 5);
+    writeFile(ini, "[SETTINGS]\nPK=10001\n[PLAYER2]\nPlayer=\n");
+    EXPECT_EQ(ReadProfileCount(ini), 2);
     EXPECT_TRUE(SectionHoldsProfile(ini, 2));
     EXPECT_FALSE(SectionHoldsProfile(ini, 3));
     EXPECT_FALSE(SectionHoldsProfile(ini, 7));
@@ -186,6 +190,47 @@ TEST_F(ProfileStoreTest, ReplacingKeepsTheCountAndOverwritesTheSlot)
     EXPECT_EQ(shell::ReadIni(ini, "PLAYER4", "PKEY", ""), "60");
     EXPECT_EQ(shell::ReadIni(ini, "PLAYER4", "Bet", ""), "10");
     EXPECT_EQ(shell::ReadIni(ini, "PLAYER5", "Player", ""), "P5");
+}
+
+// A profile is saved whole or not at all: a name the settings file refuses, or a file that
+// cannot be replaced, leaves the file byte for byte and the count as it was.
+TEST_F(ProfileStoreTest, ASaveThatCannotBeWrittenWritesNothing)
+{
+    struct Case {
+        const char* what;
+        int16_t slot;
+        QString name;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"a new profile with a tab in the name", 0, "Ann\tLee", false},
+        {"a replacement with a line break in the name", 2, "Ann\n", false},
+        {"a new profile into a read-only file", 0, "Ann", true},
+        {"a replacement into a read-only file", 2, "Ann", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ini);
+        writeFile(ini, "[SETTINGS]\nPK=10002\n" + sections(2));
+        const QString before = readFile(ini);
+        if (c.readOnly) {
+            ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::ReadOwner));
+        }
+        int16_t count = 2;
+        EXPECT_EQ(SaveProfile(ini, c.slot, count, c.name, 100, 4, QDateTime(QDate(2026, 1, 1), QTime(12, 0))),
+                  std::nullopt);
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(readFile(ini), before);
+        QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+TEST(ProfileList, NamesAreCutOnAWholeCharacter)
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString fourteen(14, QLatin1Char('a'));
+    EXPECT_EQ(LineName(ProfileLineText({1, "1", fourteen + smile, 1})), fourteen);
+    EXPECT_EQ(LineName(ProfileLineText({1, "1", fourteen.left(13) + smile, 1})), fourteen.left(13) + smile);
 }
 
 } // namespace

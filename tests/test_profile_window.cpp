@@ -11,6 +11,7 @@
 
 #include "platform/Help.h"
 
+#include <QClipboard>
 #include <QMouseEvent>
 
 namespace {
@@ -78,6 +79,12 @@ protected:
         return s;
     }
     void type(const QString& text) { QTest::keyClicks(w->Text1, text); }
+    // Ctrl+V in the name box with text another program copied.
+    void paste(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
+    }
     // A double click on list line i as the player makes it.
     void doubleClickLine(int i)
     {
@@ -178,6 +185,163 @@ TEST_F(ProfileWindow, ATypedNameIsCutTo15AndEnterSaves)
     QTest::keyClick(w->Text1, Qt::Key_Return);
     EXPECT_FALSE(w->isLoaded());
     EXPECT_EQ(read("PLAYER1", "Player"), "Abcdefghijklmno");
+}
+
+// A name pasted with its line break or a tab, as another program copies it: the box keeps one
+// line without control characters and the whole profile is saved under it.
+TEST_F(ProfileWindow, APastedNameIsSavedAsOneLine)
+{
+    struct Case {
+        const char* what;
+        QString pasted;
+        QString name;
+    };
+    const Case cases[] = {
+        {"a copied line", "Ann\n", "Ann"},
+        {"a line copied with CR LF", "Ann\r\n", "Ann"},
+        {"a tab inside", "Ann\tLee", "AnnLee"},
+        {"two lines", "Cy\nDi\n", "Cy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(shell::IniPath, "[SETTINGS]\nPK=10001\n" + profiles(1));
+        shell::PlayerNumber = 0;
+        score = 70;
+        open();
+        paste(c.pasted);
+        EXPECT_EQ(w->Text1->Text(), c.name);
+        click(w->cmdOK1);
+        EXPECT_FALSE(w->isLoaded());
+        EXPECT_EQ(shell::PlayerNumber, 2);
+        EXPECT_EQ(shell::PlayerName, c.name);
+        EXPECT_EQ(read("SETTINGS", "PK"), "10002");
+        EXPECT_EQ(read("PLAYER2", "Player"), c.name);
+        EXPECT_EQ(read("PLAYER2", "SKEY"), shell::ScoreHexText(70));
+    }
+    EXPECT_TRUE(msgBoxes.empty());
+}
+
+TEST_F(ProfileWindow, APastedNameOfAListedPlayerAsksBeforeReplacing)
+{
+    writeFile(shell::IniPath, "[SETTINGS]\nPK=10001\n[PLAYER1]\nPlayer=Bob\nSKEY=200064\nPKEY=50\n");
+    const QString before = ini();
+    open();
+    msgBoxAnswer = platform::vbNo;
+    paste("bob\n");
+    click(w->cmdOK1);
+    ASSERT_EQ(msgBoxes.size(), 1u);
+    EXPECT_TRUE(msgBoxes[0].prompt.startsWith("The entered player name/identifier already exists."));
+    EXPECT_TRUE(w->isLoaded());
+    EXPECT_EQ(ini(), before);
+}
+
+// A name typed in quotes is stored so that it reads back, lists and is found as typed; without
+// the quotes it is another name.
+TEST_F(ProfileWindow, AQuotedNameReadsBackAsTyped)
+{
+    open();
+    type("\"Al\"");
+    click(w->cmdOK1);
+    EXPECT_EQ(shell::PlayerName, "\"Al\"");
+    EXPECT_EQ(read("PLAYER1", "Player"), "\"Al\"");
+
+    open();
+    EXPECT_EQ(names(), QStringList{"\"Al\""});
+    msgBoxAnswer = platform::vbNo;
+    type("\"al\"");
+    click(w->cmdOK1);
+    EXPECT_EQ(msgBoxes.size(), 1u);
+    w->Text1->clear();
+    type("Al");
+    click(w->cmdOK1);
+    EXPECT_EQ(msgBoxes.size(), 1u);
+    EXPECT_EQ(shell::PlayerNumber, 2);
+    EXPECT_EQ(read("PLAYER2", "Player"), "Al");
+    EXPECT_EQ(read("PLAYER1", "Player"), "\"Al\"");
+}
+
+// The 15-character limit counts UTF-16 units: a character that needs two, or a letter with its
+// accent, is kept whole or left out, in the box and in a name stored by hand.
+TEST_F(ProfileWindow, ACharacterIsNeverCutInHalf)
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString fourteen = QStringLiteral("Abcdefghijklmn");
+    writeFile(shell::IniPath, "[SETTINGS]\nPK=10001\n[PLAYER1]\nPlayer=Zyxwvutsrqpon" + smile + smile +
+                                  "\nSKEY=200000\nPKEY=5\n");
+    open();
+    EXPECT_EQ(names(), QStringList{"Zyxwvutsrqpon" + smile});
+
+    paste(fourteen + smile);
+    EXPECT_EQ(w->Text1->Text(), fourteen);
+    w->Text1->clear();
+    paste(fourteen + QStringLiteral("e\u0301"));
+    EXPECT_EQ(w->Text1->Text(), fourteen);
+    w->Text1->clear();
+    paste(fourteen.left(13) + smile);
+    click(w->cmdOK1);
+    EXPECT_EQ(shell::PlayerName, fourteen.left(13) + smile);
+    EXPECT_EQ(read("PLAYER2", "Player"), fourteen.left(13) + smile);
+}
+
+// A settings file that cannot be written: the player is told, nothing changes, and the window
+// stays open to try again or cancel.
+TEST_F(ProfileWindow, ASaveThatCannotBeWrittenChangesNothing)
+{
+    writeFile(shell::IniPath, "[SETTINGS]\nPK=10001\n" + profiles(1));
+    QFile file(shell::IniPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ASSERT_TRUE(QFile::setPermissions(shell::IniPath, QFileDevice::ReadOwner));
+    score = 300;
+    bet = 8;
+    open();
+    score = 0;  // the window carries the score it was opened with; the game's own stays
+    bet = 2;
+
+    auto expectNothingChanged = [&] {
+        EXPECT_TRUE(w->isLoaded());
+        EXPECT_EQ(w->focusWidget(), w->Text1);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        EXPECT_EQ(shell::PlayerNumber, 0);
+        EXPECT_EQ(shell::PlayerName, "");
+        EXPECT_EQ(score, 0);
+        EXPECT_EQ(bet, 2);
+        EXPECT_EQ(w->ProfileCount, 1);
+        EXPECT_EQ(w->ReplaceSlot, 0);
+    };
+    type("Ann");
+    click(w->cmdOK1);
+    ASSERT_EQ(msgBoxes.size(), 1u);
+    EXPECT_EQ(msgBoxes[0].prompt, "The player profile could not be saved.\r\n\r\n"
+                                  "The settings file could not be written; no profile was changed.");
+    EXPECT_EQ(msgBoxes[0].title, "Player Name/Identifier");
+    EXPECT_EQ(msgBoxes[0].buttons, platform::vbOKOnly);
+    expectNothingChanged();
+
+    // Replacing a listed profile fails the same way.
+    msgBoxAnswer = platform::vbYes;
+    w->Text1->clear();
+    type("P1");
+    click(w->cmdOK1);
+    ASSERT_EQ(msgBoxes.size(), 3u);
+    EXPECT_EQ(msgBoxes[2].prompt, msgBoxes[0].prompt);
+    expectNothingChanged();
+
+    // Writable again: the new profile takes the next slot, as it would have the first time.
+    ASSERT_TRUE(QFile::setPermissions(shell::IniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    w->Text1->clear();
+    type("Ann");
+    click(w->cmdOK1);
+    EXPECT_FALSE(w->isLoaded());
+    EXPECT_EQ(shell::PlayerNumber, 2);
+    EXPECT_EQ(read("SETTINGS", "PK"), "10002");
+    EXPECT_EQ(read("PLAYER2", "SKEY"), shell::ScoreHexText(300));
+    EXPECT_EQ(read("PLAYER1", "Player"), "P1");
+    EXPECT_EQ(score, 300);
+    EXPECT_EQ(bet, 8);
 }
 
 // " bob " against a listed Bob, also when Bob is listed after Bobby: the blanks go, the
@@ -392,6 +556,24 @@ TEST_F(ProfileWindow, ChoosingALineReplacesItsSlot)
     EXPECT_TRUE(msgBoxes.empty());
 }
 
+TEST_F(ProfileWindow, AReplacementNamedByAPasteGetsTheWholeProfile)
+{
+    writeFile(shell::IniPath, "[SETTINGS]\nPK=1000A\n" + profiles(10));
+    score = 777;
+    open();
+    ASSERT_EQ(names().at(0), "P10");
+    doubleClickLine(0);
+    ASSERT_EQ(w->ReplaceSlot, 10);
+    paste("Zed\n");
+    click(w->cmdOK1);
+    EXPECT_FALSE(w->isLoaded());
+    EXPECT_EQ(shell::PlayerNumber, 10);
+    EXPECT_EQ(shell::PlayerName, "Zed");
+    EXPECT_EQ(read("PLAYER10", "Player"), "Zed");
+    EXPECT_EQ(read("PLAYER10", "SKEY"), shell::ScoreHexText(777));
+    EXPECT_EQ(read("PLAYER10", "PKEY"), shell::StampText(clock.now()));
+}
+
 // ---- scroll buttons
 
 class ProfileScroll : public ProfileWindow {
@@ -483,8 +665,8 @@ TEST_F(ProfileScroll, TheUnloadStopsTheTimer)
 
 // ---- damaged settings files
 
-// No count, or one out of range: the profiles present are listed and a new one never lands on
-// a saved section.
+// No count, one out of range, or one below a saved profile: the profiles present are listed
+// and a new one never lands on a saved section.
 struct DamagedCount {
     const char* name;
     const char* pk;  // nullptr: no PK at all
@@ -521,18 +703,26 @@ INSTANTIATE_TEST_SUITE_P(ProfileWindow, ProfileCountMend,
                                            DamagedCount{"NoCountNoProfiles", nullptr, 0, 0, false, 1},
                                            DamagedCount{"NegativeCount", "0FFFF", 2, 2, false, 3},
                                            DamagedCount{"CountAboveTen", "1000F", 4, 4, false, 5},
-                                           DamagedCount{"CountAboveTenTenSaved", "1000F", 10, 10, true, 0}),
+                                           DamagedCount{"CountAboveTenTenSaved", "1000F", 10, 10, true, 0},
+                                           DamagedCount{"CountBelowTheSaved", "10001", 2, 2, false, 3},
+                                           DamagedCount{"CountZeroTwoSaved", "10000", 2, 2, false, 3},
+                                           DamagedCount{"CountBelowTenSaved", "10005", 10, 10, true, 0}),
                          [](const ::testing::TestParamInfo<DamagedCount>& i) { return std::string(i.param.name); });
 
-TEST_F(ProfileWindow, AValidCountOfZeroStillBehavesAsStored)
+// The fuzzer's file: a count of one and an empty name in PLAYER2. That section counts as a
+// saved profile, so the new one goes above it and the count is rewritten.
+TEST_F(ProfileWindow, AnEmptyNameAboveTheCountIsNotOverwritten)
 {
-    writeFile(shell::IniPath, "[SETTINGS]\nPK=10000\n" + profiles(2));
+    writeFile(shell::IniPath, "[SETTINGS]\nPK=10001\n[PLAYER2]\nPlayer=\n");
     open();
-    EXPECT_EQ(w->List1->ListCount(), 0);
-    type("Newbie");
+    EXPECT_EQ(w->ProfileCount, 2);
+    EXPECT_EQ(w->List1->ListCount(), 2);
+    type("Cat");
     click(w->cmdOK1);
-    EXPECT_EQ(shell::PlayerNumber, 1);
-    EXPECT_EQ(read("PLAYER1", "Player"), "Newbie");
+    EXPECT_EQ(shell::PlayerNumber, 3);
+    EXPECT_EQ(read("SETTINGS", "PK"), "10003");
+    EXPECT_EQ(read("PLAYER3", "Player"), "Cat");
+    EXPECT_TRUE(ini().contains("[PLAYER2]\nPlayer=\n[PLAYER3]\n")) << ini().toStdString();
 }
 
 // A score of the wrong length spoils only its own line: it shows "?" for a score, the others

@@ -172,8 +172,23 @@ TEST_F(WindowMenu, PlayerProfileOpensTheProfileWindowAndTheStripNamesTheSavedPro
     EXPECT_EQ(shell::ReadIni(shell::IniPath, "PLAYER1", "Bet", ""), "6");
 }
 
-// The unload saves the run into the active profile: the stamp and the bet always, the score
-// only when it is not the start score 0.
+// The strip shows the profile's name as typed, markup and all.
+TEST_F(WindowMenu, TheStripShowsTheNameAsPlainText)
+{
+    auto* w = loadKestrin();
+    const QString name = QStringLiteral("<hr><b>X</b>");
+    openProfileWindow([&](cardgames::NewPlayer* p) {
+        QTest::keyClicks(p->Text1, name);
+        GameFixture::click(p->cmdOK1);
+    });
+    ASSERT_EQ(shell::PlayerName, name);
+    EXPECT_EQ(w->tbPlayer->Caption(), name);
+    // Drawn as its twelve characters, not as a rule and a bold X.
+    EXPECT_GE(w->tbPlayer->sizeHint().width(), w->tbPlayer->fontMetrics().horizontalAdvance(name));
+}
+
+// The unload saves the run into the active profile: the final score whatever it is (here 0
+// over an earlier 1000), the stamp, and the bet.
 TEST_F(WindowMenu, TheUnloadSavesTheRunIntoTheActiveProfile)
 {
     auto* w = loadKestrin();
@@ -186,7 +201,7 @@ TEST_F(WindowMenu, TheUnloadSavesTheRunIntoTheActiveProfile)
     kestrin::Bet = 8;
     clock.setNow(QDateTime(QDate(2026, 2, 1), QTime(9, 0)));
     w->Unload();
-    EXPECT_EQ(shell::ReadIni(shell::IniPath, "PLAYER1", "SKEY", ""), "2003E8");
+    EXPECT_EQ(shell::ReadIni(shell::IniPath, "PLAYER1", "SKEY", ""), shell::ScoreHexText(0));
     EXPECT_EQ(shell::ReadIni(shell::IniPath, "PLAYER1", "PKEY", ""),
               shell::StampText(QDateTime(QDate(2026, 2, 1), QTime(9, 0))));
     EXPECT_EQ(shell::ReadIni(shell::IniPath, "PLAYER1", "BET", ""), "8");
