@@ -1,5 +1,7 @@
 #include "ProfileStore.h"
 
+#include "cardgames/Figures.h"
+
 #include "shell/OptionText.h"
 #include "shell/ProfileKeys.h"
 #include "shell/iniFileModule.h"
@@ -80,16 +82,7 @@ void SortNewestFirst(std::vector<ProfileEntry>& entries)
 
 QString ListScoreText(int32_t score)
 {
-    const int32_t shown = score % 1000000;  // keeps the sign
-    const QString digits = QString::number(shown < 0 ? -shown : shown);
-    const QString separator = QLocale().groupSeparator();
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += separator;
-        grouped += digits.at(i);
-    }
-    return shown < 0 ? QLatin1Char('-') + grouped : grouped;
+    return GroupedNumber(score % 1000000, ThousandsSeparator());  // % keeps the sign
 }
 
 QString ProfileLineText(const ProfileEntry& entry)
