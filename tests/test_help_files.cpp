@@ -178,6 +178,25 @@ TEST_P(HelpFileTest, TheViewersWindowHasThePagesTitleAndFollowsItsLinks)
     EXPECT_TRUE(viewer.show("contents"));
 }
 
+// Without the viewer beside the program (the tests' own folder has none) help shows nothing and
+// the game goes on; the next request with the viewer in place opens it.
+TEST(HelpViewerProgram, AMissingViewerShowsNothingAndHoldsNothing)
+{
+    const QString file = helpPath(kHelpFiles[0]);
+    platform::setHelpViewerProgram({});
+    const auto t0 = std::chrono::steady_clock::now();
+    platform::WinHelp(nullptr, file, platform::HELP_TAB, 0);
+    platform::WinHelp(nullptr, file, platform::HELP_CONTEXT, 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !platform::helpState().open; }, kAnswerMs));
+
+    platform::setHelpViewerProgram(QString::fromUtf8(TIVONA_BIN) + "/TivonaHelp");
+    EXPECT_TRUE(platform::WinHelp(nullptr, file, platform::HELP_CONTEXT, 2));
+    ASSERT_TRUE(answered());
+    EXPECT_TRUE(platform::helpState().page);
+    platform::WinHelp(nullptr, file, platform::HELP_QUIT, 0);
+}
+
 // ---------------------------------------------------------------- files that are no help page
 
 struct BadHelpCase {
