@@ -24,6 +24,6 @@ inline bool answered()
         kAnswerMs);
 }
 
-inline bool processGone(qint64 pid) { return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
+inline bool processGone(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
 
 } // namespace helptest

@@ -82,8 +82,8 @@ protected:
         EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
         EXPECT_TRUE(platform::helpState().open);
     }
-    // The window answers the player right away: it repaints, F12 switches the sound, and
-    // Deal deals a round on the virtual clock.
+    // The window answers the player right away: it repaints, F12 switches the sound, and a
+    // round is dealt and played out on the virtual clock.
     void expectTheGamePlays()
     {
         PaintCounter paints(w.get());
@@ -95,13 +95,17 @@ protected:
         key(w.get(), Qt::Key_F12);
         EXPECT_NE(w->SoundOn, soundOn);
 
-        // Ten and nine to the player, six and eight to the dealer: the player's turn.
-        for (int card : {10, 22, 32, 47})
+        // No ace and no ten among the first four cards: the player's turn comes.
+        for (int card : {9, 22, 32, 47})
             rnd.pushInt(card - 1, 52);
         const qint64 before = clock.sleptMs();
+        ASSERT_FALSE(w->cmdDeal->isHidden());
         click(w->cmdDeal);
-        EXPECT_FALSE(w->cmdHit->isHidden());
         EXPECT_GT(clock.sleptMs(), before);
+        ASSERT_FALSE(w->cmdStand->isHidden());
+        click(w->cmdStand);
+        EXPECT_FALSE(w->cmdDeal->isHidden());
+        EXPECT_FALSE(w->lblMSG->Caption().isEmpty());
     }
     // The game's unload closes the viewer and ends its process.
     void expectUnloadEndsTheViewer()
@@ -174,7 +178,7 @@ TEST_F(HelpInGame, AViewerEndedFromOutsideIsStartedAgainOnTheNextRequest)
     ASSERT_TRUE(answered());
     ASSERT_TRUE(platform::helpState().page);
     const qint64 pid = platform::helpState().pid;
-
+    ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
     ASSERT_TRUE(QTest::qWaitFor([] { return !platform::helpState().open; }, kAnswerMs));
     click(w->tbHelp);
