@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
@@ -176,6 +177,32 @@ TEST_P(HelpFileTest, TheViewersWindowHasThePagesTitleAndFollowsItsLinks)
     browser.setSource(QUrl("#" + a.links.last()));
     EXPECT_EQ(browser.documentTitle(), title);
     EXPECT_TRUE(viewer.show("contents"));
+}
+
+// The viewer program on its own: it answers each place asked for, takes no other line, and
+// ends cleanly when its input ends (in the sanitizer build: with no finding, no leak either).
+TEST(HelpViewerProgram, AnswersEachPlaceAndEndsCleanlyWithItsInput)
+{
+    struct Case {
+        QString file;
+        QByteArray answers;
+    };
+    const Case cases[] = {
+        {helpPath(kHelpFiles[0]), "page contents\npage context-2\npage contents\n"},
+        {QDir::temp().filePath("no-such-help-file.hlp"), "message\nmessage\nmessage\n"},
+    };
+    for (const Case& c : cases) {
+        QProcess viewer;
+        viewer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        viewer.start(QString::fromUtf8(TIVONA_BIN) + "/TivonaHelp", {c.file});
+        viewer.write("contents\ncontext-2\ncontext-\n../etc/passwd\n" + QByteArray(5000, 'x') +
+                     "\ncontents\n");
+        viewer.closeWriteChannel();
+        ASSERT_TRUE(viewer.waitForFinished(kAnswerMs)) << qPrintable(c.file);
+        EXPECT_EQ(viewer.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(viewer.exitCode(), 0);
+        EXPECT_EQ(viewer.readAllStandardOutput(), c.answers);
+    }
 }
 
 // Without the viewer beside the program (the tests' own folder has none) help shows nothing and
