@@ -1,112 +1,138 @@
 #include "Help.h"
 
-#include "platform/RegularFile.h"
+#include "platform/HelpProtocol.h"
+#include "platform/LineSplitter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
-#include <QStringDecoder>
-#include <QTextBrowser>
-#include <QTextDocument>
+#include <QProcess>
+
+#include <optional>
 
 namespace platform {
 
 namespace {
 
-// Ours are a few kilobytes. A file far larger is no help page, and laying it out would hold
-// the program for seconds.
-constexpr qint64 kMaxHelpFileSize = 1024 * 1024;
+// At quit the viewer ends by itself once its input is closed; one that has not ended by
+// then is stuck in a page and is killed.
+constexpr int kQuitWaitMs = 500;
+constexpr int kKillWaitMs = 1000;
 
-QPointer<QTextBrowser>& viewer()
+struct Viewer {
+    QPointer<QProcess> process;
+    QString file;  // the file the running viewer shows
+    QString place; // the place asked for last
+    LineSplitter reports{kMaxHelpLine};
+    std::optional<HelpReport> lastReport;
+};
+
+Viewer& viewer()
 {
-    static QPointer<QTextBrowser> v;
+    static Viewer v;
     return v;
 }
-HelpState& state()
+
+QString& programOverride()
 {
-    static HelpState s;
-    return s;
+    static QString p;
+    return p;
 }
 
-QTextBrowser* openViewer()
+QString viewerProgram()
 {
-    if (!viewer()) {
-        viewer() = new QTextBrowser;
-        viewer()->setAttribute(Qt::WA_DeleteOnClose);
-        viewer()->setOpenExternalLinks(false);
-        viewer()->resize(560, 600);
-    }
-    return viewer();
+    return programOverride().isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/TivonaHelp")
+                                       : programOverride();
 }
 
-// The help file as HTML text, or "" with the viewer's word for why it cannot be shown.
-QString readPage(const QString& helpFile, QString& why)
+bool running()
 {
-    const QString name = helpFile.toHtmlEscaped();
-    QByteArray bytes;
-    switch (readRegularFile(helpFile, kMaxHelpFileSize, bytes)) {
-    case FileRead::Ok:
-        break;
-    case FileRead::Missing:
-    case FileRead::Failed:
-        why = QStringLiteral("<p>Cannot open the help file <b>%1</b>.</p>").arg(name);
-        return {};
-    case FileRead::NotRegular:
-    case FileRead::TooLarge:
-        why = QStringLiteral("<p>The help file <b>%1</b> is not a help page.</p>").arg(name);
-        return {};
+    return viewer().process && viewer().process->state() != QProcess::NotRunning;
+}
+
+// The viewer's output is outside input: whole short lines of the talk only.
+void readReports(QProcess& p)
+{
+    Viewer& v = viewer();
+    for (const QByteArray& line : v.reports.feed(p.readAllStandardOutput()))
+        if (const auto report = parseHelpReport(line))
+            v.lastReport = report;
+}
+
+// Closes the viewer's input and gives it a moment to end by itself, then kills it.
+void endViewer()
+{
+    Viewer& v = viewer();
+    QProcess* p = v.process;
+    v = Viewer{};
+    if (!p)
+        return;
+    p->disconnect();
+    if (p->state() != QProcess::NotRunning) {
+        p->closeWriteChannel();
+        if (!p->waitForFinished(kQuitWaitMs)) {
+            p->kill();
+            p->waitForFinished(kKillWaitMs);
+        }
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString html = utf8(bytes);
-    if (utf8.hasError() || bytes.contains('\0') || !Qt::mightBeRichText(html)) {
-        why = QStringLiteral("<p>The help file <b>%1</b> is not a help page.</p>").arg(name);
-        return {};
-    }
-    return html;
+    delete p;
+}
+
+void startViewer(const QString& helpFile)
+{
+    Viewer& v = viewer();
+    auto* p = new QProcess(QCoreApplication::instance());
+    v.process = p;
+    v.file = helpFile;
+    // Its warnings go where ours go; nothing of them is kept here.
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(p, &QProcess::readyReadStandardOutput, p, [p] { readReports(*p); });
+    // A viewer that ended (closed by the player, or crashed) is started again on the next request.
+    QObject::connect(p, &QProcess::finished, p, [p] { p->deleteLater(); });
+    QObject::connect(p, &QProcess::errorOccurred, p, [p](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            p->deleteLater();
+    });
+    // An absolute path is never taken for one of the viewer's own options.
+    p->start(viewerProgram(), {QFileInfo(helpFile).absoluteFilePath()});
 }
 
 } // namespace
 
 HelpState helpState()
 {
-    HelpState s = state();
-    s.open = viewer() && viewer()->isVisible();
+    const Viewer& v = viewer();
+    HelpState s;
+    if (!running())
+        return s;
+    s.file = v.file;
+    s.anchor = v.place == helpPlace(false, 0) ? QString() : v.place;
+    s.open = true;
+    s.pid = v.process->processId();
+    if (v.lastReport) {
+        s.page = v.lastReport->page && v.lastReport->place == v.place;
+        s.message = !v.lastReport->page;
+    }
     return s;
 }
 
 bool WinHelp(Form*, const QString& helpFile, unsigned command, uintptr_t data)
 {
     if (command == HELP_QUIT) {
-        if (viewer())
-            viewer()->close();
-        delete viewer().data();
+        endViewer();
         return true;
     }
-    const bool shown = viewer() && state().page && state().file == helpFile;
-    QTextBrowser* v = openViewer();
-    if (!shown) {
-        QString why;
-        const QString html = readPage(helpFile, why);
-        if (html.isEmpty()) {
-            // A short message in place of the page.
-            v->setHtml(why);
-            v->setWindowTitle(QStringLiteral("Help"));
-            v->resize(420, 160);
-            v->show();
-            state() = {helpFile, QString(), true, false};
-            return false;
-        }
-        // The page's own links are anchors inside it: the viewer needs no source file.
-        v->setHtml(html);
-        v->resize(560, 600);
-        const QString title = v->documentTitle();
-        v->setWindowTitle(title.isEmpty() ? QFileInfo(helpFile).completeBaseName() : title);
+    if (!running() || viewer().file != helpFile) {
+        endViewer();
+        startViewer(helpFile);
     }
-    const QString anchor = command == HELP_CONTEXT ? QStringLiteral("context-%1").arg(data) : QString();
-    v->scrollToAnchor(anchor.isEmpty() ? QStringLiteral("contents") : anchor);
-    v->show();
-    v->raise();
-    state() = {helpFile, anchor, true, true};
-    return true;
+    Viewer& v = viewer();
+    v.place = helpPlace(command == HELP_CONTEXT, data);
+    // Buffered by the process: a viewer that does not read never holds the game.
+    v.process->write(v.place.toLatin1() + '\n');
+    return v.process->state() != QProcess::NotRunning;
 }
+
+void setHelpViewerProgram(const QString& path) { programOverride() = path; }
 
 } // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
-// The help viewer: shows a program's help file (HTML pages with one anchor per help
-// context, "context-N") at its contents or at a context; closed at exit. A file that is
-// missing, too large or not HTML text shows a short message instead.
+// The help viewer: a program of its own (TivonaHelp, beside the games) that shows a
+// program's help file (HTML pages with one anchor per help context, "context-N") at its
+// contents or at a context, or a short message when the file is missing, too large or not
+// HTML text; closed at exit. The game never waits for it: a page that holds or crashes the
+// viewer leaves the game running, and the next request starts a new viewer.
 #include <QString>
 #include <cstdint>
 
@@ -13,16 +15,23 @@ constexpr unsigned HELP_CONTEXT = 1;
 constexpr unsigned HELP_QUIT = 2;
 constexpr unsigned HELP_TAB = 15;
 
+// False when no viewer could be asked (another file's viewer is closed first).
 bool WinHelp(Form* owner, const QString& helpFile, unsigned command, uintptr_t data);
 
-// What the viewer shows now (tests): the file, the anchor ("" = contents), visible or not,
-// the page or a message about the file.
+// What the viewer was asked for and what it reported back (tests): the file, the anchor
+// ("" = contents), whether a viewer runs, and once it has answered the latest request
+// whether it shows the page there or a message about the file.
 struct HelpState {
     QString file;
     QString anchor;
     bool open = false;
     bool page = false;
+    bool message = false;
+    qint64 pid = 0;  // the viewer's process while one runs
 };
 HelpState helpState();
+
+// Tests: the viewer program to start ("" = TivonaHelp in the program's own folder).
+void setHelpViewerProgram(const QString& path);
 
 } // namespace platform

@@ -1,3 +1,5 @@
+#include "platform/Help.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
+    // The help viewer sits beside the programs, not beside the tests.
+    platform::setHelpViewerProgram(QStringLiteral(TIVONA_BIN "/TivonaHelp"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

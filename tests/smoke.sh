@@ -88,6 +88,19 @@ for game in Kestrin Drawton Tumbra Reelwick; do
         *) fail "$game: Deal showed no card at the first card place (before $before, after $after)" ;;
       esac
     fi
+    # F1 opens the help viewer, a program of its own, with the game's help page.
+    xdotool windowfocus $g 2>/dev/null; xdotool key F1
+    h=$(window "$game Help")
+    viewer=
+    if [ -z "$h" ]; then
+      fail "$game: F1 opened no help viewer"
+    else
+      viewer=$(xdotool getwindowpid "$h")
+      [ -n "$viewer" ] && [ "$viewer" != $pid ] || fail "$game: help shows in the game's own process"
+      # Out of the way of the close button.
+      xdotool windowmove "$h" 1000 740
+    fi
+    eval "$(geometry "$g")"
     xdotool mousemove $((X + 1 + 5 + close / 15 + 9)) $((Y + 1 + 5 + 8 + 8)) click 1
   fi
   for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
@@ -98,6 +111,10 @@ for game in Kestrin Drawton Tumbra Reelwick; do
     # too) gives another status.
     wait $pid; rc=$?
     [ $rc = 0 ] || fail "$game ended with exit status $rc"
+    # Closing the game closed its help viewer.
+    if [ -n "${viewer:-}" ] && kill -0 "$viewer" 2>/dev/null; then
+      fail "$game left its help viewer running"; kill "$viewer"
+    fi
   fi
 done
 

@@ -1,11 +1,14 @@
-// The help files beside the programs: each one an HTML page that the help viewer can open at
-// its contents and, in the card games, at the topics of the options window and the card-back
-// chooser.
+// The help files beside the programs: each one an HTML page that the help viewer program can
+// open at its contents and, in the card games, at the topics of the options window and the
+// card-back chooser; a file that is no help page gets a short message instead.
+#include "HelpViewerWait.h"
+
+#include "helpviewer/HelpViewer.h"
 #include "platform/Help.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
@@ -36,6 +39,10 @@ const HelpCase kHelpFiles[] = {
     {"Tumbra.hlp", "Tumbra", false},
     {"Reelwick.hlp", "Reelwick", false},
 };
+
+using helptest::answered;
+using helptest::kAnswerMs;
+using helptest::processGone;
 
 QString helpPath(const HelpCase& c) { return QString::fromUtf8(TIVONA_BIN) + "/" + c.file; }
 
@@ -120,7 +127,9 @@ TEST_P(HelpFileTest, NeedsNoOtherFileAndNoScript)
     }
 }
 
-TEST_P(HelpFileTest, OpensInTheHelpViewerAtItsContextsWithItsTitle)
+// The viewer program opens the page at its contents and at each context the game asks for; one
+// viewer takes every request, and the game's quit ends it.
+TEST_P(HelpFileTest, TheViewerProgramShowsItAtItsContextsAndEndsAtQuit)
 {
     const HelpCase& c = GetParam();
     const QString file = helpPath(c);
@@ -131,33 +140,88 @@ TEST_P(HelpFileTest, OpensInTheHelpViewerAtItsContextsWithItsTitle)
     EXPECT_TRUE(s.open);
     EXPECT_EQ(s.file, file);
     EXPECT_TRUE(s.anchor.isEmpty());
+    ASSERT_TRUE(answered()) << "the viewer shows nothing";
+    s = platform::helpState();
+    EXPECT_TRUE(s.page);
+    EXPECT_FALSE(s.message);
+    const qint64 pid = s.pid;
+    ASSERT_GT(pid, 0);
     for (unsigned ctx : contexts) {
         EXPECT_TRUE(platform::WinHelp(nullptr, file, platform::HELP_CONTEXT, ctx));
         EXPECT_EQ(platform::helpState().anchor, QStringLiteral("context-%1").arg(ctx));
+        EXPECT_TRUE(QTest::qWaitFor([] { return platform::helpState().page; }, kAnswerMs)) << ctx;
+        EXPECT_EQ(platform::helpState().pid, pid) << "a second viewer for context " << ctx;
     }
-    // The viewer read the page as HTML: its window carries the page's title.
-    QTextDocument doc;
-    doc.setHtml(readHelp(c));
-    bool titled = false;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
-            titled = titled || b->windowTitle() == doc.metaInformation(QTextDocument::DocumentTitle);
-    EXPECT_TRUE(titled);
-
-    // A link inside the page moves within it, as a click on it does.
-    QTextBrowser* browser = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
-            browser = b;
-    ASSERT_TRUE(browser);
-    const Anchors a = anchorsOf(*browser->document());
-    ASSERT_FALSE(a.links.isEmpty());
-    browser->setSource(QUrl("#" + a.links.last()));
-    EXPECT_EQ(browser->documentTitle(), doc.metaInformation(QTextDocument::DocumentTitle));
-    EXPECT_TRUE(platform::helpState().page);
 
     platform::WinHelp(nullptr, file, platform::HELP_QUIT, 0);
     EXPECT_FALSE(platform::helpState().open);
+    EXPECT_TRUE(processGone(pid));
+}
+
+// The viewer's window carries the page's title, and a link inside the page moves within it,
+// as a click on it does.
+TEST_P(HelpFileTest, TheViewersWindowHasThePagesTitleAndFollowsItsLinks)
+{
+    const HelpCase& c = GetParam();
+    helpviewer::HelpViewer viewer(helpPath(c));
+    EXPECT_TRUE(viewer.show("contents"));
+    QTextBrowser& browser = viewer.window();
+    EXPECT_TRUE(browser.isVisible());
+    QTextDocument doc;
+    doc.setHtml(readHelp(c));
+    const QString title = doc.metaInformation(QTextDocument::DocumentTitle);
+    EXPECT_EQ(browser.windowTitle(), title);
+
+    const Anchors a = anchorsOf(*browser.document());
+    ASSERT_FALSE(a.links.isEmpty());
+    browser.setSource(QUrl("#" + a.links.last()));
+    EXPECT_EQ(browser.documentTitle(), title);
+    EXPECT_TRUE(viewer.show("contents"));
+}
+
+// The viewer program on its own: it answers each place asked for, takes no other line, and
+// ends cleanly when its input ends (in the sanitizer build: with no finding, no leak either).
+TEST(HelpViewerProgram, AnswersEachPlaceAndEndsCleanlyWithItsInput)
+{
+    struct Case {
+        QString file;
+        QByteArray answers;
+    };
+    const Case cases[] = {
+        {helpPath(kHelpFiles[0]), "page contents\npage context-2\npage contents\n"},
+        {QDir::temp().filePath("no-such-help-file.hlp"), "message\nmessage\nmessage\n"},
+    };
+    for (const Case& c : cases) {
+        QProcess viewer;
+        viewer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        viewer.start(QString::fromUtf8(TIVONA_BIN) + "/TivonaHelp", {c.file});
+        viewer.write("contents\ncontext-2\ncontext-\n../etc/passwd\n" + QByteArray(5000, 'x') +
+                     "\ncontents\n");
+        viewer.closeWriteChannel();
+        ASSERT_TRUE(viewer.waitForFinished(kAnswerMs)) << qPrintable(c.file);
+        EXPECT_EQ(viewer.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(viewer.exitCode(), 0);
+        EXPECT_EQ(viewer.readAllStandardOutput(), c.answers);
+    }
+}
+
+// Without the viewer beside the program (the tests' own folder has none) help shows nothing and
+// the game goes on; the next request with the viewer in place opens it.
+TEST(HelpViewerProgram, AMissingViewerShowsNothingAndHoldsNothing)
+{
+    const QString file = helpPath(kHelpFiles[0]);
+    platform::setHelpViewerProgram({});
+    const auto t0 = std::chrono::steady_clock::now();
+    platform::WinHelp(nullptr, file, platform::HELP_TAB, 0);
+    platform::WinHelp(nullptr, file, platform::HELP_CONTEXT, 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !platform::helpState().open; }, kAnswerMs));
+
+    platform::setHelpViewerProgram(QString::fromUtf8(TIVONA_BIN) + "/TivonaHelp");
+    EXPECT_TRUE(platform::WinHelp(nullptr, file, platform::HELP_CONTEXT, 2));
+    ASSERT_TRUE(answered());
+    EXPECT_TRUE(platform::helpState().page);
+    platform::WinHelp(nullptr, file, platform::HELP_QUIT, 0);
 }
 
 // ---------------------------------------------------------------- files that are no help page
@@ -200,28 +264,33 @@ const BadHelpCase kBadHelpFiles[] = {
 
 class BadHelpFileTest : public ::testing::TestWithParam<BadHelpCase> {};
 
-// At once a short message naming the file instead of the page; the real page still opens after.
-TEST_P(BadHelpFileTest, ShowsAShortMessageInsteadOfThePage)
+// The game asks and goes on at once; the viewer shows a short message naming the file instead
+// of the page. The real page still opens after.
+TEST_P(BadHelpFileTest, TheViewerShowsAShortMessageInsteadOfThePage)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("Kestrin.hlp");
     GetParam().make(file);
     const auto t0 = std::chrono::steady_clock::now();
-    EXPECT_FALSE(platform::WinHelp(nullptr, file, platform::HELP_TAB, 0));
+    EXPECT_TRUE(platform::WinHelp(nullptr, file, platform::HELP_TAB, 0));
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+    ASSERT_TRUE(answered());
     const platform::HelpState s = platform::helpState();
     EXPECT_TRUE(s.open);
     EXPECT_FALSE(s.page);
+    EXPECT_TRUE(s.message);
     EXPECT_EQ(s.file, file);
-    QString text;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible())
-            text = b->toPlainText();
+
+    // What that window says.
+    helpviewer::HelpViewer viewer(file);
+    EXPECT_FALSE(viewer.show("contents"));
+    const QString text = viewer.window().toPlainText();
     EXPECT_TRUE(text.contains(file)) << qPrintable(text);
     EXPECT_LT(text.size(), file.size() + 60) << qPrintable(text);
 
     const QString good = helpPath(kHelpFiles[0]);
     EXPECT_TRUE(platform::WinHelp(nullptr, good, platform::HELP_CONTEXT, 2));
+    ASSERT_TRUE(answered());
     EXPECT_TRUE(platform::helpState().page);
     platform::WinHelp(nullptr, good, platform::HELP_QUIT, 0);
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The help viewer's window: one help file, shown at a place the game asks for.
+#include <QString>
+#include <QTextBrowser>
+
+namespace helpviewer {
+
+class HelpViewer {
+public:
+    explicit HelpViewer(QString helpFile);
+
+    // Shows the page at place ("contents" or "context-N") and brings the window to the front;
+    // shows a short message instead while the file is no help page. True when the page shows.
+    bool show(const QString& place);
+
+    QTextBrowser& window() { return m_browser; }
+
+private:
+    QString m_file;
+    QTextBrowser m_browser;
+    bool m_page = false;  // the page is loaded; a message is read again on the next request
+};
+
+} // namespace helpviewer

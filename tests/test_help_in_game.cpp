@@ -1,0 +1,194 @@
+// No help page stops a game: the help viewer runs as a program of its own, so a page that
+// holds it for minutes or crashes it leaves Kestrin's window working at once, a viewer that
+// ended is started again on the next request, and the game's unload ends the viewer.
+#include "Fixture.h"
+#include "HelpViewerWait.h"
+
+#include "blackjack/frmMain.h"
+#include "platform/Help.h"
+
+#include <chrono>
+
+namespace {
+
+using helptest::answered;
+using helptest::kAnswerMs;
+using helptest::processGone;
+using kestrin::frmMain;
+
+// <table><tr><td> nested `depth` deep around one word.
+QByteArray nestedTables(int depth)
+{
+    return "<html><body>" + QByteArray("<table><tr><td>").repeated(depth) + "x" +
+           QByteArray("</td></tr></table>").repeated(depth) + "</body></html>";
+}
+
+// Counts the paint events of a window and its controls.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (e->type() == QEvent::Paint && w && (w == m_window || m_window->isAncestorOf(w)))
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+class HelpInGame : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        // The program's folder holds the help file the test writes (and no sounds).
+        platform::App().overridePath = folder.path();
+        shell::IniPath = iniFile("Kestrin.ini");
+    }
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        shell::IniPath.clear();
+    }
+
+    QString helpFile() const { return folder.filePath("Kestrin.hlp"); }
+    void writeHelp(const QByteArray& content)
+    {
+        QFile f(helpFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(content), content.size());
+    }
+    void load()
+    {
+        w = std::make_unique<frmMain>();
+        w->Load();
+        w->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(platform::App().HelpFile, helpFile());
+    }
+    // F1 on the game window: the game has it back at once.
+    void pressF1()
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        key(w.get(), Qt::Key_F1);
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+        EXPECT_TRUE(platform::helpState().open);
+    }
+    // The window answers the player right away: it repaints, F12 switches the sound, and a
+    // round is dealt and played out on the virtual clock.
+    void expectTheGamePlays()
+    {
+        PaintCounter paints(w.get());
+        w->update();
+        QCoreApplication::processEvents();
+        EXPECT_GT(paints.count, 0);
+
+        const bool soundOn = w->SoundOn;
+        key(w.get(), Qt::Key_F12);
+        EXPECT_NE(w->SoundOn, soundOn);
+
+        // No ace and no ten among the first four cards: the player's turn comes.
+        for (int card : {9, 22, 32, 47})
+            rnd.pushInt(card - 1, 52);
+        const qint64 before = clock.sleptMs();
+        ASSERT_FALSE(w->cmdDeal->isHidden());
+        click(w->cmdDeal);
+        EXPECT_GT(clock.sleptMs(), before);
+        ASSERT_FALSE(w->cmdStand->isHidden());
+        click(w->cmdStand);
+        EXPECT_FALSE(w->cmdDeal->isHidden());
+        EXPECT_FALSE(w->lblMSG->Caption().isEmpty());
+    }
+    // The game's unload closes the viewer and ends its process.
+    void expectUnloadEndsTheViewer()
+    {
+        const qint64 pid = platform::helpState().pid;
+        w->Unload();
+        EXPECT_FALSE(platform::helpState().open);
+        if (pid) {
+            EXPECT_TRUE(processGone(pid));
+        }
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<frmMain> w;
+};
+
+struct NestedPageCase {
+    const char* name;
+    int depth;
+    bool crashesTheViewer;
+};
+
+void PrintTo(const NestedPageCase& c, std::ostream* os) { *os << c.name; }
+
+// A few hundred bytes whose layout takes minutes, and 60 KB that crash the layout: both
+// well under the help file's size cap.
+const NestedPageCase kNestedPages[] = {
+    {"Tables25Deep", 25, false},
+    {"Tables4000Deep", 4000, true},
+};
+
+class NestedHelpPage : public HelpInGame, public ::testing::WithParamInterface<NestedPageCase> {};
+
+TEST_P(NestedHelpPage, TheGameGoesOnAndItsUnloadEndsTheViewer)
+{
+    writeHelp(nestedTables(GetParam().depth));
+    load();
+    pressF1();
+    const qint64 pid = platform::helpState().pid;
+    ASSERT_GT(pid, 0);
+    expectTheGamePlays();
+    if (GetParam().crashesTheViewer) {
+        // The viewer dies of the page; the game takes no notice, and the help button
+        // starts a new viewer.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !platform::helpState().open; }, kAnswerMs));
+        EXPECT_TRUE(processGone(pid));
+        EXPECT_TRUE(w->isVisible());
+        click(w->tbHelp);
+        EXPECT_TRUE(platform::helpState().open);
+        EXPECT_NE(platform::helpState().pid, pid);
+    } else {
+        // The viewer is still laying the page out: a second F1 goes to it and waits there.
+        pressF1();
+        EXPECT_EQ(platform::helpState().pid, pid);
+    }
+    expectTheGamePlays();
+    expectUnloadEndsTheViewer();
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheHelpFile, NestedHelpPage, ::testing::ValuesIn(kNestedPages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HelpInGame, AViewerEndedFromOutsideIsStartedAgainOnTheNextRequest)
+{
+    QFile real(QString::fromUtf8(TIVONA_BIN) + "/Kestrin.hlp");
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    writeHelp(real.readAll());
+    load();
+    pressF1();
+    ASSERT_TRUE(answered());
+    ASSERT_TRUE(platform::helpState().page);
+    const qint64 pid = platform::helpState().pid;
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !platform::helpState().open; }, kAnswerMs));
+    click(w->tbHelp);
+    ASSERT_TRUE(answered());
+    const platform::HelpState s = platform::helpState();
+    EXPECT_TRUE(s.page);
+    EXPECT_EQ(s.anchor, "");
+    EXPECT_NE(s.pid, pid);
+    expectTheGamePlays();
+    expectUnloadEndsTheViewer();
+}
+
+} // namespace
