@@ -2,6 +2,7 @@
 
 #include "platform/WaveImage.h"
 
+#include <QCoreApplication>
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,21 +13,32 @@
 namespace platform {
 
 namespace {
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // A sound whose device stalls must not hold a synchronous play for ever.
 constexpr auto kStallMargin = std::chrono::seconds(2);
 
 // More than any game loads.
 constexpr std::size_t kPreparedImages = 16;
+
+// The one format every sound is converted to. No change is allowed at opening, so SDL
+// adapts it to the hardware and every opening takes the same.
+constexpr int kRate = 44100;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+constexpr int kChannels = 2;
+constexpr qint64 kBytesPerSecond = qint64(kRate) * kChannels * SDL_AUDIO_BITSIZE(kFormat) / 8;
+// A sound waits at most one buffer for the device: 5.8 ms. The device is closed at rest,
+// so the short period costs nothing there.
+constexpr Uint16 kBufferFrames = 256;
 } // namespace
 
 SdlSoundPlayer::SdlSoundPlayer() = default;
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
+    delete m_linger.data();
     if (m_device)
-        SDL_CloseAudioDevice(m_device);  // joins the audio thread before our state goes
+        closeDevice();  // before our state goes
     if (m_audioUp)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -34,7 +46,7 @@ SdlSoundPlayer::~SdlSoundPlayer()
 bool SdlSoundPlayer::ready()
 {
     if (m_tried)
-        return m_device != 0;
+        return m_usable;
     m_tried = true;
 
     // Qt owns the process: SDL must not take SIGINT/SIGTERM away from the default handling.
@@ -42,29 +54,67 @@ bool SdlSoundPlayer::ready()
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     m_audioUp = true;
+    // One opening shows that a device takes our format; it then rests until a sound plays.
+    if (!openDevice())
+        return false;
+    const int listed = SDL_GetNumAudioDevices(0);  // -1: the driver cannot list them
+    m_devices = std::max(listed, 1);
+    closeDevice();
+    m_usable = true;
+    return true;
+}
 
+bool SdlSoundPlayer::openDevice()
+{
     SDL_AudioSpec want;
     SDL_zero(want);
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
+    want.freq = kRate;
+    want.format = kFormat;
+    want.channels = kChannels;
+    want.samples = kBufferFrames;
     want.callback = &SdlSoundPlayer::callback;
     want.userdata = this;
     SDL_AudioSpec have;
-    // No format change allowed: SDL adapts to the hardware, we always feed this one format.
     m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (m_device == 0)
         return false;
-    m_freq = have.freq;
-    m_format = have.format;
-    m_channels = have.channels;
+    ++m_openings;
+    // Read by the callback, which SDL calls only once the device is unpaused below.
     m_silence = have.silence;
     m_latency = std::chrono::milliseconds(1000 * have.samples / have.freq + 1);
-    const int listed = SDL_GetNumAudioDevices(0);  // -1: the driver cannot list them
-    m_devices = std::max(listed, 1);
     SDL_PauseAudioDevice(m_device, 0);
     return true;
+}
+
+void SdlSoundPlayer::closeDevice()
+{
+    SDL_CloseAudioDevice(m_device);  // joins the audio thread: at most one buffer's time
+    m_device = 0;
+}
+
+bool SdlSoundPlayer::wake()
+{
+    if (!m_device && !openDevice())
+        return false;
+    if (!m_linger) {
+        m_linger = new Timer(QCoreApplication::instance());
+        m_linger->setInterval(kLingerMs);
+        QObject::connect(m_linger, &Timer::Tick, m_linger, [this] { rest(); });
+    }
+    m_linger->setEnabled(true);  // counts from this sound
+    return true;
+}
+
+void SdlSoundPlayer::rest()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        // The last samples of a sound are still in the device: they must be heard first.
+        if (m_playing || SteadyClock::now() < m_finishedAt)
+            return;
+    }
+    m_linger->setEnabled(false);
+    closeDevice();
 }
 
 int SdlSoundPlayer::deviceCount()
@@ -81,7 +131,7 @@ std::shared_ptr<const SdlSoundPlayer::Samples> SdlSoundPlayer::convert(const QBy
     // tail (tens of milliseconds at 8 kHz), which would end every synchronous play early.
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, wave->bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
-                          Uint8(wave->channels), wave->rate, m_format, Uint8(m_channels), m_freq)
+                          Uint8(wave->channels), wave->rate, kFormat, kChannels, kRate)
         < 0)
         return nullptr;
     const qint64 room = qint64(wave->dataBytes) * std::max(cvt.len_mult, 1);
@@ -124,7 +174,7 @@ void SdlSoundPlayer::prepare(const QByteArray& image)
 {
     // The game window asked for the device count before loading its sounds: without a
     // device there is nothing to convert for.
-    if (m_device)
+    if (m_usable)
         samplesOf(image);
 }
 
@@ -143,12 +193,24 @@ std::uint64_t SdlSoundPlayer::start(std::shared_ptr<const Samples> samples)
     return number;
 }
 
+std::uint64_t SdlSoundPlayer::play(std::shared_ptr<const Samples> samples)
+{
+    // The sound is in place before the device wakes, so its first buffer already holds it.
+    const bool silent = !samples;
+    const std::uint64_t number = start(std::move(samples));
+    if (silent || wake())
+        return number;
+    // The device could not be opened again: the game goes on without sound.
+    start(nullptr);
+    return 0;
+}
+
 void SdlSoundPlayer::playAsync(const QByteArray& image)
 {
     if (!ready())
         return;
     // A new sound always ends the one in progress, even when the new one is silent.
-    start(samplesOf(image));
+    play(samplesOf(image));
 }
 
 void SdlSoundPlayer::playSync(const QByteArray& image)
@@ -160,11 +222,12 @@ void SdlSoundPlayer::playSync(const QByteArray& image)
         start(nullptr);
         return;
     }
-    const auto bytesPerSecond = qint64(m_freq) * m_channels * SDL_AUDIO_BITSIZE(m_format) / 8;
-    const auto length = std::chrono::milliseconds(qint64(samples->size()) * 1000 / bytesPerSecond);
-    const auto deadline = Clock::now() + length + m_latency + kStallMargin;
+    const auto length = std::chrono::milliseconds(qint64(samples->size()) * 1000 / kBytesPerSecond);
+    const std::uint64_t number = play(std::move(samples));
+    if (number == 0)
+        return;
+    const auto deadline = SteadyClock::now() + length + m_latency + kStallMargin;
 
-    const std::uint64_t number = start(std::move(samples));
     std::unique_lock lock(m_mutex);
     const bool done = m_ended.wait_until(lock, deadline, [&] {
         return m_finished >= number || m_number != number;
@@ -212,10 +275,8 @@ void SdlSoundPlayer::fill(std::uint8_t* stream, int len)
             std::memcpy(stream, m_playing->data() + m_pos, copied);
             m_pos += copied;
             if (m_pos >= m_playing->size()) {
-                const auto bytesPerSecond =
-                    qint64(m_freq) * m_channels * SDL_AUDIO_BITSIZE(m_format) / 8;
-                m_finishedAt = Clock::now()
-                    + std::chrono::milliseconds(qint64(copied) * 1000 / bytesPerSecond)
+                m_finishedAt = SteadyClock::now()
+                    + std::chrono::milliseconds(qint64(copied) * 1000 / kBytesPerSecond)
                     + m_latency;
                 m_finished = m_number;
                 done = std::move(m_playing);

@@ -1,7 +1,12 @@
 #pragma once
-// The real sound player: SDL2's audio subsystem, started on first use, one device opened
-// once and fed from SDL's own audio thread. Only a synchronous play waits.
+// The real sound player: SDL2's audio subsystem, started on first use, one device fed from
+// SDL's own audio thread. Only a synchronous play waits. The device is open only while
+// sounds play: a paused SDL device still wakes its thread at every buffer, a closed one
+// wakes nothing, so a game at rest costs no processor time.
+#include "platform/Clock.h"
 #include "platform/SoundPlayer.h"
+
+#include <QPointer>
 
 #include <condition_variable>
 #include <chrono>
@@ -27,25 +32,40 @@ public:
 
     // True while samples of a sound are still being handed to the device.
     bool isPlaying();
+    // True while the device is open and its thread runs: from a play until nothing has
+    // sounded for kLingerMs on the program's clock.
+    bool isDeviceOpen() const { return m_device != 0; }
+    // How often the device was opened, the first check of it included.
+    int deviceOpenings() const { return m_openings; }
+    // The device stays open this long after a sound, so the sounds of one deal or spin
+    // share one opening.
+    static constexpr int kLingerMs = 1000;
 
 private:
     using Samples = std::vector<std::uint8_t>;
-    bool ready();                    // starts SDL audio and opens the device on first use
+    bool ready();                    // starts SDL audio and checks the device on first use
+    bool openDevice();
+    void closeDevice();
+    bool wake();                     // opens the resting device and starts the linger anew
+    void rest();                     // closes the device once its last sound was heard
     std::shared_ptr<const Samples> convert(const QByteArray& image);
     std::shared_ptr<const Samples> samplesOf(const QByteArray& image);  // converted once
     std::uint64_t start(std::shared_ptr<const Samples> samples);  // returns the sound's number
+    std::uint64_t play(std::shared_ptr<const Samples> samples);   // 0: no device, silent
     static void callback(void* self, std::uint8_t* stream, int len);
     void fill(std::uint8_t* stream, int len);
 
     bool m_tried = false;
     bool m_audioUp = false;
-    std::uint32_t m_device = 0;
+    bool m_usable = false;           // a device opened once: sounds are converted and played
+    std::uint32_t m_device = 0;      // 0 while the device rests
+    int m_openings = 0;
     int m_devices = 0;
-    int m_freq = 0;
-    std::uint16_t m_format = 0;
-    int m_channels = 0;
     std::uint8_t m_silence = 0;
     std::chrono::milliseconds m_latency{0};
+    // Closes the device after the linger. A child of the application, so it never outlives
+    // it; a player that goes first deletes it.
+    QPointer<Timer> m_linger;
 
     // Images already read and converted, most recently played last. Each entry holds a
     // reference to the image's bytes, so while it lives their address names those bytes:

@@ -1,5 +1,7 @@
 // Sound images (loader and header repair), the WAVE reader, the real SDL player on SDL's
-// dummy driver, the recording player and the built sound files.
+// dummy and disk drivers, the recording player and the built sound files.
+#include "DrawtonFixture.h"
+#include "platform/Clock.h"
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/SoundPlayer.h"
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -378,6 +381,44 @@ TEST_F(SoundDispatch, DeviceCountComesFromThePlayer)
 
 // ---------------------------------------------------------------- the SDL player
 
+namespace {
+
+// Puts a clock in place for as long as it lives.
+class ClockInPlace {
+public:
+    explicit ClockInPlace(Clock* c) { setClock(c); }
+    ~ClockInPlace() { setClock(nullptr); }
+    ClockInPlace(const ClockInPlace&) = delete;
+    ClockInPlace& operator=(const ClockInPlace&) = delete;
+};
+
+// Sets an environment variable for as long as it lives.
+class EnvInPlace {
+public:
+    EnvInPlace(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_saved(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvInPlace()
+    {
+        if (m_had)
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
+    }
+    EnvInPlace(const EnvInPlace&) = delete;
+    EnvInPlace& operator=(const EnvInPlace&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_saved;
+};
+
+} // namespace
+
+// The sounds play in real time; the device's rest after them comes on the virtual clock.
 class SdlPlayer : public ::testing::Test {
 protected:
     using Ms = std::chrono::milliseconds;
@@ -394,6 +435,8 @@ protected:
         f();
         return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - t0).count();
     }
+    VirtualClock clock;
+    ClockInPlace clockInPlace{&clock};
     SdlSoundPlayer player;
 };
 
@@ -443,22 +486,180 @@ TEST(SdlPlayerWithoutDevice, CountsNoneAndPlaysNothing)
 {
     if (SDL_WasInit(SDL_INIT_AUDIO))
         GTEST_SKIP() << "SDL audio is already up in this process";
-    const QByteArray saved = qgetenv("SDL_AUDIODRIVER");
-    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    EnvInPlace driver("SDL_AUDIODRIVER", "no-such-driver");
+    SdlSoundPlayer player;
+    EXPECT_EQ(player.deviceCount(), 0);
+    const auto t0 = std::chrono::steady_clock::now();
+    player.playAsync(makeWave(500));
+    player.playSync(makeWave(500));
+    player.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(400));
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.deviceOpenings(), 0);
+}
+
+// The device is open only from a sound until nothing has sounded for a while: at rest no
+// audio thread runs.
+TEST_F(SdlPlayer, TheDeviceRestsWhileNothingPlays)
+{
+    ASSERT_GE(player.deviceCount(), 1);
+    player.prepare(makeWave(100));
+    EXPECT_FALSE(player.isDeviceOpen()) << "after load";
+    EXPECT_EQ(player.deviceOpenings(), 1);  // the check at load
+
+    player.playSync(makeWave(100));
+    EXPECT_TRUE(player.isDeviceOpen());
+    clock.advance(SdlSoundPlayer::kLingerMs - 1);
+    EXPECT_TRUE(player.isDeviceOpen());
+    clock.advance(1);
+    EXPECT_FALSE(player.isDeviceOpen()) << "after a synchronous sound";
+
+    // Sounds close together share one opening; the rest counts from the last of them.
+    player.playAsync(makeWave(50));
+    clock.advance(SdlSoundPlayer::kLingerMs / 2);
+    player.playSync(makeWave(50));
+    clock.advance(SdlSoundPlayer::kLingerMs - 1);
+    EXPECT_TRUE(player.isDeviceOpen());
+    EXPECT_EQ(player.deviceOpenings(), 3);
+    clock.advance(1);
+    EXPECT_FALSE(player.isDeviceOpen());
+
+    // A sound still playing keeps the device open; a stop lets it rest.
+    player.playAsync(makeWave(3000));
+    clock.advance(2 * SdlSoundPlayer::kLingerMs);
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_TRUE(player.isDeviceOpen()) << "under a sound";
+    player.stop();
+    clock.advance(SdlSoundPlayer::kLingerMs);
+    EXPECT_FALSE(player.isDeviceOpen()) << "after a stop";
+
+    // Stops and broken images wake nothing.
+    player.stop();
+    player.playAsync(QByteArray());
+    player.playSync(QByteArray());
+    EXPECT_FALSE(player.isDeviceOpen());
+    EXPECT_EQ(player.deviceOpenings(), 4);
+}
+
+namespace {
+
+// Frames of a 16-bit stereo recording that are not silent.
+qsizetype soundingFrames(const QByteArray& raw)
+{
+    const auto* s = reinterpret_cast<const qint16*>(raw.constData());
+    qsizetype n = 0;
+    for (qsizetype k = 0; k + 1 < raw.size() / 2; k += 2)
+        n += s[k] != 0 || s[k + 1] != 0;
+    return n;
+}
+
+} // namespace
+
+// The player on SDL's disk driver, which writes what reaches the device into a file; the
+// device's rest comes on the virtual clock.
+class SdlPlayerOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override
     {
-        SdlSoundPlayer player;
-        EXPECT_EQ(player.deviceCount(), 0);
-        const auto t0 = std::chrono::steady_clock::now();
-        player.playAsync(makeWave(500));
-        player.playSync(makeWave(500));
-        player.stop();
-        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(400));
-        EXPECT_FALSE(player.isPlaying());
+        if (SDL_WasInit(SDL_INIT_AUDIO))
+            GTEST_SKIP() << "SDL audio is already up in this process";
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir().mkdir(folder));
+        driver.emplace("SDL_AUDIODRIVER", "disk");
+        file.emplace("SDL_DISKAUDIOFILE", QFile::encodeName(out));
+        player.emplace();
+        ASSERT_GE(player->deviceCount(), 1);
     }
-    if (saved.isEmpty())
-        qunsetenv("SDL_AUDIODRIVER");
-    else
-        qputenv("SDL_AUDIODRIVER", saved);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/device";
+    const QString out = folder + "/device.raw";
+    std::optional<EnvInPlace> driver, file;
+    VirtualClock clock;
+    ClockInPlace clockInPlace{&clock};
+    std::optional<SdlSoundPlayer> player;
+};
+
+// A device woken from rest really plays: the driver's file is closed, and so complete, when
+// the device rests again.
+TEST_F(SdlPlayerOnDisk, ASoundAfterRestReachesTheDevice)
+{
+    const QByteArray sound = makeWave(200, 22050, 1, 16);
+    const qint64 frames = 44100 * 200 / 1000;  // as the device takes it
+    for (const char* after : {"after load", "after a sound"}) {
+        SCOPED_TRACE(after);
+        ASSERT_FALSE(player->isDeviceOpen());
+        player->playSync(sound);
+        clock.advance(SdlSoundPlayer::kLingerMs);
+        ASSERT_FALSE(player->isDeviceOpen());
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        // Every opening starts the file afresh: it holds this sound, all of it.
+        const qsizetype heard = soundingFrames(f.readAll());
+        EXPECT_GE(heard, frames * 95 / 100);
+        EXPECT_LE(heard, frames);
+    }
+    EXPECT_EQ(player->deviceOpenings(), 3);
+}
+
+// A device that cannot be opened again after a rest leaves the game silent, never waiting,
+// and sounds again once it opens.
+TEST_F(SdlPlayerOnDisk, ADeviceThatWillNotOpenAgainIsSilent)
+{
+    ASSERT_TRUE(QDir(folder).removeRecursively());  // the driver's file can no longer be made
+    const auto t0 = std::chrono::steady_clock::now();
+    player->playAsync(makeWave(500));
+    EXPECT_FALSE(player->isPlaying());
+    player->playSync(makeWave(500));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(300));
+    EXPECT_FALSE(player->isDeviceOpen());
+    EXPECT_EQ(player->deviceOpenings(), 1);
+
+    ASSERT_TRUE(QDir().mkdir(folder));
+    player->playAsync(makeWave(500));
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(player->isDeviceOpen());
+    player->stop();
+}
+
+// A game window on the real player: its load checks the device and leaves it resting, and
+// with the sound switch off a whole hand wakes nothing.
+class DrawtonOnTheRealPlayer : public drawton_test::Drawton {
+protected:
+    void SetUp() override
+    {
+        Drawton::SetUp();
+        auto real = std::make_unique<SdlSoundPlayer>();
+        player = real.get();
+        setSoundPlayer(std::move(real));
+        sound = nullptr;  // the recorder is gone
+    }
+    SdlSoundPlayer* player = nullptr;
+};
+
+TEST_F(DrawtonOnTheRealPlayer, TheSoundSwitchOffWakesNothing)
+{
+    using drawton_test::card;
+    load();
+    ASSERT_FALSE(w->sndCard.isEmpty());
+    EXPECT_FALSE(player->isDeviceOpen());
+    EXPECT_EQ(player->deviceOpenings(), 1);
+    w->SoundOn = true;
+    drawton::Flip = drawton::CoinPayoff = true;
+    w->cmdSound_Click();
+    ASSERT_FALSE(w->SoundOn);
+
+    deal({card(2), card(4, 1), card(6, 2), card(8, 3), card(10)});
+    draw({}, {card(3), card(5, 1), card(7, 2), card(9, 3), card(12)});
+    clock.advance(5000);
+    EXPECT_EQ(player->deviceOpenings(), 1);
+    EXPECT_FALSE(player->isDeviceOpen());
+
+    // The same hand with the sound on does wake it.
+    w->cmdSound_Click();
+    deal({card(2), card(4, 1), card(6, 2), card(8, 3), card(10)});
+    EXPECT_EQ(player->deviceOpenings(), 2);
+    EXPECT_TRUE(player->isDeviceOpen());
+    player->stop();
 }
 
 TEST_F(SdlPlayer, StopEndsTheSound)
