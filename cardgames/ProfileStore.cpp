@@ -8,7 +8,6 @@
 
 #include "platform/TextCut.h"
 
-#include <QLocale>
 
 namespace cardgames {
 

@@ -29,8 +29,8 @@ TextBox::TextBox(QWidget* container, const QString& name) : QLineEdit(container)
     // A sunken single-line box, as the toolkit draws it.
     setFrame(true);
     applyColors();
-    // The box's own limit would cut a pasted text in the middle of a character.
-    QLineEdit::setMaxLength(32767);
+    // The limit is kept here, not by the line edit, which would cut a pasted text in the
+    // middle of a character.
     setValidator(new OneLine(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
         m_text = t;

@@ -1,4 +1,5 @@
 // The settings folder: the three routes of the common application-data lookup.
+#include "EnvGuard.h"
 #include "platform/AppDataFolder.h"
 #include "shell/CommonAppPathMod.h"
 
@@ -25,24 +26,6 @@ QString expectedFallback()
     const QString home = accountHome();
     return (home == "/" ? QString() : home) + "/.config/";
 }
-
-// Restores an environment variable when the test ends.
-class EnvGuard {
-public:
-    explicit EnvGuard(const char* name) : name_(name)
-    {
-        if (qEnvironmentVariableIsSet(name)) old_ = qgetenv(name);
-    }
-    ~EnvGuard()
-    {
-        if (old_) qputenv(name_, *old_);
-        else qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<QByteArray> old_;
-};
 
 class AppPathTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // Sound images (loader and header repair), the WAVE reader, the real SDL player on SDL's
 // dummy and disk drivers, the recording player and the built sound files.
 #include "DrawtonFixture.h"
+#include "EnvGuard.h"
 #include "platform/Clock.h"
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/SdlSoundPlayer.h"
@@ -392,30 +393,6 @@ public:
     ClockInPlace& operator=(const ClockInPlace&) = delete;
 };
 
-// Sets an environment variable for as long as it lives.
-class EnvInPlace {
-public:
-    EnvInPlace(const char* name, const QByteArray& value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_saved(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~EnvInPlace()
-    {
-        if (m_had)
-            qputenv(m_name, m_saved);
-        else
-            qunsetenv(m_name);
-    }
-    EnvInPlace(const EnvInPlace&) = delete;
-    EnvInPlace& operator=(const EnvInPlace&) = delete;
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_saved;
-};
-
 } // namespace
 
 // The sounds play in real time; the device's rest after them comes on the virtual clock.
@@ -486,7 +463,7 @@ TEST(SdlPlayerWithoutDevice, CountsNoneAndPlaysNothing)
 {
     if (SDL_WasInit(SDL_INIT_AUDIO))
         GTEST_SKIP() << "SDL audio is already up in this process";
-    EnvInPlace driver("SDL_AUDIODRIVER", "no-such-driver");
+    EnvGuard driver("SDL_AUDIODRIVER", "no-such-driver");
     SdlSoundPlayer player;
     EXPECT_EQ(player.deviceCount(), 0);
     const auto t0 = std::chrono::steady_clock::now();
@@ -573,7 +550,7 @@ protected:
     QTemporaryDir dir;
     const QString folder = dir.path() + "/device";
     const QString out = folder + "/device.raw";
-    std::optional<EnvInPlace> driver, file;
+    std::optional<EnvGuard> driver, file;
     VirtualClock clock;
     ClockInPlace clockInPlace{&clock};
     std::optional<SdlSoundPlayer> player;
