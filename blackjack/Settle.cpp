@@ -3,6 +3,7 @@
 #include "frmMain.h"
 
 #include "shell/MaximumTotal.h"
+#include "shell/QueuedInput.h"
 
 #include "platform/Runtime.h"
 #include "platform/SoundPlayer.h"
@@ -58,7 +59,9 @@ static void SettleRound(frmMain& w, Settlement routine)
     w.cmdBetUp->show();
     w.cmdDeal->show();
     platform::vbSetLeft(w.cmdDeal, w.DealLeft);
-    w.setEnabled(true);
+    // A Deal clicked or pressed during the sounds would wipe the result before it could be
+    // read; it is dropped, as is anything else left queued behind them.
+    shell::DropQueuedInput(w);
     w.cmdDeal->setFocus();
 }
 

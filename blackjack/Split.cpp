@@ -104,8 +104,8 @@ void frmMain::cmdHit2_Click()
     if (Hand2Total > 21) {
         lblMSG->setCaption("Bust.  Hand 2 loses.");
         Stand2();
-        // The settlement's last message pass may already have run a Deal click that came in
-        // during the win sound; that new round's buttons stay as its deal left them.
+        // The settlement's last message pass may already have run a Deal clicked just after
+        // its sounds; that new round's buttons stay as its deal left them.
         if (HandsInPlay == 0) {
             cmdDeal->show();
             cmdDeal->setFocus();

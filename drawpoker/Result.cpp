@@ -3,6 +3,7 @@
 #include "frmMain.h"
 
 #include "shell/MaximumTotal.h"
+#include "shell/QueuedInput.h"
 
 #include "platform/Runtime.h"
 #include "platform/SoundPlayer.h"
@@ -46,11 +47,10 @@ void frmMain::SettleHand(const HandValue& hand)
     HandsPlayed += 1;
     if (CardLabels)
         ShowCardLabels(false);
-    // A key or click left queued during the payoff sounds is dropped while the window is still
-    // disabled: a Deal let through would wipe the result before it could be read.
-    DoEvents();
+    // A key or click left queued during the payoff sounds is dropped: a Deal let through would
+    // wipe the result before it could be read.
     DealBusy = false;
-    setEnabled(true);
+    shell::DropQueuedInput(*this);
 }
 
 void frmMain::PlayPayoffSounds(int32_t Payoff)

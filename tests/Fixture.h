@@ -130,10 +130,10 @@ protected:
                                                            Qt::NoModifier));
     }
     // Space or Enter pressed and released on the focused control, left queued like
-    // queueClick's click.
-    static void queueKey(Qt::Key k)
+    // queueClick's click; or on `to`, the control that will have the focus when it is read.
+    static void queueKey(Qt::Key k, QWidget* to = nullptr)
     {
-        QWidget* target = QApplication::focusWidget();
+        QWidget* target = to ? to : QApplication::focusWidget();
         ASSERT_NE(target, nullptr);
         for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             auto* e = new QKeyEvent(type, k, Qt::NoModifier, k == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));

@@ -1064,39 +1064,84 @@ TEST_F(KestrinRound, ASecondStandTwoWhileTheDealerPlaysDoesNotSettleAgain)
     EXPECT_EQ(kestrin::HandsPlayed, 2);
 }
 
-// A Deal click that comes in while the win sound of a split round plays is run by the
-// settlement's last message pass; the hand-2 bust that led there must not then put Deal
-// back beside the new round's Hit and Stand.
-TEST_F(KestrinRound, ADealClickedDuringTheSplitSettlementKeepsTheNewRoundsButtons)
+// A Deal clicked or pressed while the sounds that end a round play (the win, the coins) is
+// dropped, whether the settlement pays split hands or one: the result stays to be read and
+// no round is dealt.
+TEST_F(KestrinRound, ADealQueuedDuringTheSettlementsSoundsLeavesTheResult)
 {
-    // Hand 1: 8 + 10 = 18 stands; hand 2: 8 + 10 + 7 = 25 busts; dealer 10 + 7 stands.
-    deal(card(8), card(8, 1), card(10, 1), card(7, 1), {card(10), card(10, 2), card(7)});
-    script(card(10, 3), card(6), card(9, 3), card(8, 3));  // the next deal: 16 against 9 + 8
-    w->cmdSplit_Click();
-    w->cmdHit1_Click();
-    w->cmdStand1_Click();
-    w->cmdHit2_Click();
-    bool queued = false;
-    clock.onSleep = [&](int ms) {
-        if (ms == 50 && !queued) {  // the settlement's pause before the win sound
-            queued = true;
-            queueClick(w->cmdDeal);
-        }
+    enum Input { Click, Space, Enter };
+    struct Case {
+        const char* name;
+        std::vector<int> cards;  // the player's two, the hole card, the dealer's up card, then the draws
+        std::vector<void (frmMain::*)()> play;  // the last one settles the round
+        QByteArray frmMain::*during;             // the synchronous sound the input comes in
+        Input input;
+        QString message, payout;
+        int handsPlayed;
     };
-    w->cmdHit2_Click();  // bust: the dealer plays for hand 1, the round is settled
-    clock.onSleep = nullptr;
-    ASSERT_TRUE(queued);
-    EXPECT_EQ(kestrin::HandsPlayed, 2);
-    EXPECT_EQ(kestrin::HandsWon, 1);
-    EXPECT_EQ(kestrin::HandsLost, 1);
-    // The new round waits for the player.
-    EXPECT_EQ(pic(w->pCard[0]), face(card(10, 3)));
-    EXPECT_EQ(w->HandsInPlay, 1);
-    EXPECT_TRUE(shown(w->cmdHit));
-    EXPECT_TRUE(shown(w->cmdStand));
-    EXPECT_FALSE(shown(w->cmdDeal));
-    EXPECT_FALSE(shown(w->cmdBetUp));
-    EXPECT_EQ(w->focusWidget(), w->cmdHit);
+    const Case cases[] = {
+        // Hand 1: 8 + 10 = 18 stands; hand 2: 8 + 10 + 7 = 25 busts; dealer 10 + 7 stands.
+        {"a split, hand 2 busting, a click during the win sound",
+         {card(8), card(8, 1), card(10, 1), card(7, 1), card(10), card(10, 2), card(7)},
+         {&frmMain::cmdSplit_Click, &frmMain::cmdHit1_Click, &frmMain::cmdStand1_Click, &frmMain::cmdHit2_Click,
+          &frmMain::cmdHit2_Click},
+         &frmMain::sndWin, Click, "Hand 1 wins!  Hand 2 loses.", "You won 0", 2},
+        {"a split, hand 2 busting, Space during the win sound",
+         {card(8), card(8, 1), card(10, 1), card(7, 1), card(10), card(10, 2), card(7)},
+         {&frmMain::cmdSplit_Click, &frmMain::cmdHit1_Click, &frmMain::cmdStand1_Click, &frmMain::cmdHit2_Click,
+          &frmMain::cmdHit2_Click},
+         &frmMain::sndWin, Space, "Hand 1 wins!  Hand 2 loses.", "You won 0", 2},
+        // Both hands 8 + 10 = 18 against 10 + 7.
+        {"a split won on both hands, Enter during the coins",
+         {card(8), card(8, 1), card(10, 1), card(7, 1), card(10), card(10, 2)},
+         {&frmMain::cmdSplit_Click, &frmMain::cmdHit1_Click, &frmMain::cmdStand1_Click, &frmMain::cmdHit2_Click,
+          &frmMain::cmdStand2_Click},
+         &frmMain::sndCoins, Enter, "Hand 1 wins!  Hand 2 wins!", "You won 4", 2},
+        // 10 + 9 = 19 against 6 + 10 + 2.
+        {"one hand standing, a click during the win sound", {card(10), card(9), card(6, 1), card(10, 1), card(2)},
+         {&frmMain::cmdStand_Click}, &frmMain::sndWin, Click, "You win!", "You won 2", 1},
+        // Six cards under 21: settled from Hit, with the window taking input all along.
+        {"six cards under, Space during the coins",
+         {card(2), card(3), card(9), card(8), card(2, 1), card(3, 1), card(4), card(5)},
+         {&frmMain::cmdHit_Click, &frmMain::cmdHit_Click, &frmMain::cmdHit_Click, &frmMain::cmdHit_Click},
+         &frmMain::sndCoins, Space, "Six cards under.  You win!", "You won 2", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kestrin::Score = kestrin::HandsPlayed = kestrin::HandsWon = kestrin::HandsLost = kestrin::HandsTied = 0;
+        rnd.values.clear();
+        script(c.cards[0], c.cards[1], c.cards[2], c.cards[3]);
+        for (size_t i = 4; i < c.cards.size(); ++i)
+            rnd.pushInt(c.cards[i] - 1, 52);
+        script(card(10, 3), card(6), card(9, 3), card(8, 3));  // what a Deal let through would deal
+        w->cmdDeal_Click();
+        for (size_t i = 0; i + 1 < c.play.size(); ++i)
+            std::invoke(c.play[i], *w);
+        const QByteArray& during = (*w).*c.during;
+        bool queued = false;
+        sound->onSync = [&](const QByteArray& image) {
+            if (queued || image != during)
+                return;
+            queued = true;
+            // Read after the sounds, the input goes where Deal stands and to Deal's focus.
+            if (c.input == Click)
+                queueClick(w->cmdDeal);
+            else
+                queueKey(c.input == Space ? Qt::Key_Space : Qt::Key_Return, w->cmdDeal);
+        };
+        std::invoke(c.play.back(), *w);
+        QCoreApplication::processEvents();  // whatever is left queued
+        sound->onSync = nullptr;
+
+        ASSERT_TRUE(queued);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->lblMSG->Caption(), c.message);
+        EXPECT_EQ(w->lblPayout->Caption(), c.payout);
+        EXPECT_EQ(pic(w->pCard[0]), face(c.cards[0]));
+        EXPECT_EQ(pic(w->dCard[1]), face(c.cards[3]));
+        EXPECT_EQ(kestrin::HandsPlayed, c.handsPlayed);
+        expectBetweenRounds();
+    }
 }
 
 } // namespace
