@@ -1144,4 +1144,39 @@ TEST_F(KestrinRound, ADealQueuedDuringTheSettlementsSoundsLeavesTheResult)
     }
 }
 
+// A Deal clicked just after the sounds of a split round, when the window takes input again, is
+// run by the settlement's last message pass; the hand-2 bust that led there must not then put
+// Deal back beside the new round's Hit and Stand.
+TEST_F(KestrinRound, ADealClickedJustAfterTheSplitSettlementsSoundsKeepsTheNewRoundsButtons)
+{
+    // Hand 1: 8 + 10 = 18 stands; hand 2: 8 + 10 + 7 = 25 busts; dealer 10 + 7 stands.
+    deal(card(8), card(8, 1), card(10, 1), card(7, 1), {card(10), card(10, 2), card(7)});
+    script(card(10, 3), card(6), card(9, 3), card(8, 3));  // the next deal: 16 against 9 + 8
+    w->cmdSplit_Click();
+    w->cmdHit1_Click();
+    w->cmdStand1_Click();
+    w->cmdHit2_Click();
+    bool queued = false;
+    sound->onSync = [&](const QByteArray& image) {
+        if (queued || image != w->sndWin)
+            return;
+        queued = true;
+        queueClick(w->cmdDeal, 2);  // the pass after the one that drops what came in during the sound
+    };
+    w->cmdHit2_Click();  // bust: the dealer plays for hand 1, the round is settled
+    sound->onSync = nullptr;
+    ASSERT_TRUE(queued);
+    EXPECT_EQ(kestrin::HandsPlayed, 2);
+    EXPECT_EQ(kestrin::HandsWon, 1);
+    EXPECT_EQ(kestrin::HandsLost, 1);
+    // The new round waits for the player.
+    EXPECT_EQ(pic(w->pCard[0]), face(card(10, 3)));
+    EXPECT_EQ(w->HandsInPlay, 1);
+    EXPECT_TRUE(shown(w->cmdHit));
+    EXPECT_TRUE(shown(w->cmdStand));
+    EXPECT_FALSE(shown(w->cmdDeal));
+    EXPECT_FALSE(shown(w->cmdBetUp));
+    EXPECT_EQ(w->focusWidget(), w->cmdHit);
+}
+
 } // namespace
