@@ -6,6 +6,7 @@
 #include "shell/ProfileKeys.h"
 #include "shell/iniFileModule.h"
 
+#include "platform/Ini.h"
 #include "platform/TextCut.h"
 
 
@@ -122,9 +123,15 @@ std::optional<int16_t> SaveProfile(const QString& iniPath, int16_t slot, int16_t
         shell::ConvertBool(ReadIni(iniPath, kSettings, QString::fromLatin1(key), QString::fromLatin1(deflt)), on);
         return shell::BoolText(on);
     };
+    // A stored value the file could not take back (a damaged or hand-edited line) goes in as
+    // the default: one bad option must not keep every profile from being saved.
+    auto readStored = [&](const char* key, const char* deflt) {
+        const QString stored = ReadIni(iniPath, kSettings, QString::fromLatin1(key), QString::fromLatin1(deflt));
+        return platform::IniValueAcceptable(stored) ? stored : QString::fromLatin1(deflt);
+    };
     const QString audio = readSwitch("Audio", "True");
-    const QString cardSpeed = ReadIni(iniPath, kSettings, QStringLiteral("CardSpeed"), QStringLiteral("1"));
-    const QString cardBack = ReadIni(iniPath, kSettings, QStringLiteral("CardBack"), QStringLiteral("0"));
+    const QString cardSpeed = readStored("CardSpeed", "1");
+    const QString cardBack = readStored("CardBack", "0");
     const QString playerFirst = readSwitch("PlayerFirst", "True");
     const QString showCardSums = readSwitch("ShowCardSums", "True");
     const QString statsOnExit = readSwitch("StatsOnExit", "False");

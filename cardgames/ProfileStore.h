@@ -57,9 +57,9 @@ QString TrimBlanks(const QString& text);
 // Writes one profile section and returns its slot. slot 0 adds a profile: count goes up by
 // one, PK is rewritten and the new slot is the count. The section gets, in this order: the
 // name, the score, the stamp of now, the bet and copies of the eight option keys of section
-// "SETTINGS" as they are stored (switches as "True"/"False"). All of it is written in one
-// replacement of the file; when that fails, nothing is: the file and count stay as they were
-// and the result is empty.
+// "SETTINGS" as they are stored (switches as "True"/"False", a value the file would refuse
+// as the option's default). All of it is written in one replacement of the file; when that
+// fails, nothing is: the file and count stay as they were and the result is empty.
 std::optional<int16_t> SaveProfile(const QString& iniPath, int16_t slot, int16_t& count, const QString& name,
                                    int32_t score, int32_t bet, const QDateTime& now);
 

@@ -300,6 +300,8 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     return WritePrivateProfileKeys({{section, key, value}}, fileName);
 }
 
+bool IniValueAcceptable(const QString& value) { return !hasControl(value); }
+
 bool WritePrivateProfileKeys(const QList<IniKey>& keys, const QString& fileName)
 {
     for (const IniKey& k : keys)

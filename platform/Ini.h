@@ -30,4 +30,7 @@ struct IniKey {
 // refused or the file cannot be replaced (false).
 bool WritePrivateProfileKeys(const QList<IniKey>& keys, const QString& fileName);
 
+// Whether the writes above take value as a key's value; false for one they would refuse.
+bool IniValueAcceptable(const QString& value);
+
 } // namespace platform

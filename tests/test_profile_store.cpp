@@ -178,6 +178,40 @@ TEST_F(ProfileStoreTest, OptionsAreCopiedFromTheSettingsAsStored)
     EXPECT_EQ(shell::ReadIni(ini, "SETTINGS", "PK", ""), "10003");
 }
 
+// A damaged or hand-edited option the settings file would refuse to take back must not keep
+// every profile from being saved: the profile gets that option's default, the rest as stored,
+// and the settings' own line stays as it is.
+TEST_F(ProfileStoreTest, AStoredOptionTheFileWouldRefuseIsCopiedAsItsDefault)
+{
+    struct Case {
+        const char* what;
+        QString cardSpeed, cardBack;  // the SETTINGS lines' values
+        QString savedSpeed, savedBack;
+    };
+    const Case cases[] = {
+        {"a bell in the card back", "3", "\a", "3", "0"},
+        {"a bell after a card back", "3", "1\a", "3", "0"},
+        {"a tab inside the card speed", "1\t2", "1", "1", "1"},
+        {"a carriage return inside the card speed", "2\r5", "1", "1", "1"},
+        {"an escape in both", "\x1b", "\x1b[0m", "1", "0"},
+        {"a C1 control and a line separator, which the file takes", QStringLiteral("2\u0085"),
+         QStringLiteral("1\u2028"), QStringLiteral("2\u0085"), QStringLiteral("1\u2028")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ini);
+        const QString settings = "[SETTINGS]\nCardSpeed=" + c.cardSpeed + "\nCardBack=" + c.cardBack + "\nPK=10001\n";
+        writeFile(ini, settings + sections(1));
+        int16_t count = 1;
+        EXPECT_EQ(SaveProfile(ini, 0, count, "Ann", 0, 2, QDateTime(QDate(2026, 1, 1), QTime(12, 0))), 2);
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(shell::ReadIni(ini, "PLAYER2", "CardSpeed", "<none>"), c.savedSpeed);
+        EXPECT_EQ(shell::ReadIni(ini, "PLAYER2", "CardBack", "<none>"), c.savedBack);
+        EXPECT_EQ(shell::ReadIni(ini, "PLAYER2", "Player", "<none>"), "Ann");
+        EXPECT_TRUE(readFile(ini).startsWith(settings.left(settings.indexOf("PK="))));
+    }
+}
+
 TEST_F(ProfileStoreTest, ReplacingKeepsTheCountAndOverwritesTheSlot)
 {
     writeFile(ini, "[SETTINGS]\nPK=1000A\n" + sections(10));
