@@ -56,7 +56,9 @@ std::vector<ProfileEntry> ReadProfiles(const QString& iniPath, int count)
         ProfileEntry e;
         e.slot = int16_t(slot);
         e.stamp = ReadIni(iniPath, section, QStringLiteral("PKEY"), QStringLiteral("000000000000"));
-        e.name = platform::LeftWhole(ReadIni(iniPath, section, QStringLiteral("Player"), QString()), kNameLength);
+        // A name stored by hand may hold what the name box never lets in; it lists on one line.
+        const QString stored = ReadIni(iniPath, section, QStringLiteral("Player"), QString());
+        e.name = platform::LeftWhole(platform::FirstLine(stored), kNameLength);
         e.score = shell::ParseScoreHex(ReadIni(iniPath, section, QStringLiteral("SKEY"), QStringLiteral("0")));
         entries.push_back(e);
     }

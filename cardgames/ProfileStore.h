@@ -28,7 +28,8 @@ bool SectionHoldsProfile(const QString& iniPath, int slot);
 struct ProfileEntry {
     int16_t slot = 0;
     QString stamp;                 // PKEY as stored
-    QString name;                  // at most 15 UTF-16 units, cut on a whole character
+    QString name;                  // its first line without control characters, at most 15 UTF-16
+                                   // units, cut on a whole character
     std::optional<int32_t> score;  // nothing when the SKEY cannot be read (not six characters)
 };
 

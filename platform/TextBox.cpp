@@ -57,14 +57,9 @@ void TextBox::tidy(QString& text, int& cursor) const
     while (head < shared - tail && text.at(head) == m_text.at(head))
         ++head;
 
-    QString added;
-    for (const QChar c : QStringView(text).sliced(head, text.size() - tail - head)) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            break;  // a paste keeps its first line
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
-            added += c;
-    }
-    added = LeftWhole(added, m_maxLength - head - tail);
+    // A paste keeps its first line.
+    const QString added =
+        LeftWhole(FirstLine(QStringView(text).sliced(head, text.size() - tail - head)), m_maxLength - head - tail);
 
     text = text.left(head) + added + text.right(tail);
     cursor = int(head + added.size());

@@ -259,6 +259,32 @@ TEST_F(ProfileStoreTest, ASaveThatCannotBeWrittenWritesNothing)
     }
 }
 
+// A name stored by hand may hold line breaks and control characters the name box never lets
+// in: it lists as its first line without them, cut to 15 after they are gone.
+TEST_F(ProfileStoreTest, AStoredNameIsReadAsOneLine)
+{
+    struct Case {
+        const char* what;
+        QString stored, listed;
+    };
+    const Case cases[] = {
+        {"a line separator", QStringLiteral("Ann\u2028Bob"), "Ann"},
+        {"a paragraph separator", QStringLiteral("Ann\u2029Bob"), "Ann"},
+        {"a next-line control", QStringLiteral("Ann\u0085Bob"), "Ann"},
+        {"an empty first line", QStringLiteral("\u2028Ann"), ""},
+        {"C0 and C1 controls inside", QStringLiteral("A\tn\u0007n\u0090\u009F"), "Ann"},
+        {"controls do not count towards the 15", QStringLiteral("Abc\u0080\u0081defghijklmnopq"), "Abcdefghijklmno"},
+        {"a break past the 15", QStringLiteral("Abcdefghijklmnopq\u2028r"), "Abcdefghijklmno"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(ini, "[PLAYER1]\nPlayer=" + c.stored + "\nSKEY=200000\nPKEY=1\n");
+        const auto e = ReadProfiles(ini, 1);
+        ASSERT_EQ(e.size(), 1u);
+        EXPECT_EQ(e[0].name, c.listed);
+    }
+}
+
 TEST(ProfileList, NamesAreCutOnAWholeCharacter)
 {
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");

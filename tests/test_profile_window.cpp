@@ -201,6 +201,10 @@ TEST_F(ProfileWindow, APastedNameIsSavedAsOneLine)
         {"a line copied with CR LF", "Ann\r\n", "Ann"},
         {"a tab inside", "Ann\tLee", "AnnLee"},
         {"two lines", "Cy\nDi\n", "Cy"},
+        {"two lines by a line separator", QStringLiteral("Cy\u2028Di"), "Cy"},
+        {"two paragraphs", QStringLiteral("Cy\u2029Di"), "Cy"},
+        {"two lines by a next-line control", QStringLiteral("Cy\u0085Di"), "Cy"},
+        {"a C1 control inside", QStringLiteral("E\u009Bva"), "Eva"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,6 +285,21 @@ TEST_F(ProfileWindow, ACharacterIsNeverCutInHalf)
     click(w->cmdOK1);
     EXPECT_EQ(shell::PlayerName, fourteen.left(13) + smile);
     EXPECT_EQ(read("PLAYER2", "Player"), fourteen.left(13) + smile);
+}
+
+// A name stored by hand with a line break or a control character the name box never lets in
+// lists on its own row as its first line, and is named so when chosen for replacing.
+TEST_F(ProfileWindow, AStoredNameListsOnOneLine)
+{
+    writeFile(shell::IniPath, "[SETTINGS]\nPK=1000A\n" + profiles(9) +
+                                  QStringLiteral("[PLAYER10]\nPlayer=A\u0090l\u2028Bo\nSKEY=200000\nPKEY=200\n"));
+    open();
+    ASSERT_EQ(w->List1->ListCount(), 10);
+    EXPECT_EQ(w->List1->List(0), "Al" + QString(28, ' ') + "\t\t0");
+    doubleClickLine(0);
+    EXPECT_EQ(w->ReplaceSlot, 10);
+    EXPECT_EQ(w->lblMSG->Caption(), "Enter a player name/identifier, up to 15 characters.  This new profile will "
+                                    "replace the profile for Al, including score and settings.");
 }
 
 // A settings file that cannot be written: the player is told, nothing changes, and the window

@@ -59,6 +59,12 @@ TEST(TextBox, InputIsOneLineOfWholeCharactersThatFits)
         {"only the first line of several", "", 0, Way::Paste, "Ann\r\nBob\r\n", "Ann", 3},
         {"a tab and other control characters go", "", 0, Way::Paste, QStringLiteral("Ann\tL\u0001e\u007Fe"), "AnnLee", 6},
         {"an empty first line pastes nothing", "Jo", 2, Way::Paste, "\nAnn", "Jo", 2},
+        {"a line separator ends the first line", "", 0, Way::Paste, QStringLiteral("Ann\u2028Bob"), "Ann", 3},
+        {"a paragraph separator ends the first line", "", 0, Way::Paste, QStringLiteral("Ann\u2029Bob"), "Ann", 3},
+        {"a next-line control ends the first line", "", 0, Way::Paste, QStringLiteral("Ann\u0085Bob"), "Ann", 3},
+        {"C1 control characters go", "", 0, Way::Paste, QStringLiteral("\u0080A\u009Bn\u0090n\u009F"), "Ann", 3},
+        {"the characters either side of the controls stay", "", 0, Way::Paste, QStringLiteral("~\u00A0\u00FF"),
+         QStringLiteral("~\u00A0\u00FF"), 3},
         {"pasted in the middle, the rest stays", "Joe", 2, Way::Paste, "hn\nX", "Johne", 4},
         {"a long paste keeps what fits", "", 0, Way::Paste, "Abcdefghijklmnopqrst", "Abcdefghijklmno", 15},
         {"a pair that does not fit is left out", fourteen, 14, Way::Paste, kSmile + "b", fourteen, 14},
@@ -69,6 +75,7 @@ TEST(TextBox, InputIsOneLineOfWholeCharactersThatFits)
         {"a typed key with room", "Jo", 1, Way::Type, "X", "JXo", 2},
         {"text set by code", "Old", 3, Way::SetText, QStringLiteral("A\u0001B\nC"), "AB", 2},
         {"text set by code is cut whole", "", 0, Way::SetText, fourteen + kSmile, fourteen, 14},
+        {"text set by code keeps its first line", "", 0, Way::SetText, QStringLiteral("Ann\u2028Bob"), "Ann", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
