@@ -3,14 +3,10 @@
 #include "platform/RegularFile.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstring>
-
-#include <unistd.h>
 
 
 namespace platform {
@@ -135,18 +131,14 @@ QByteArray closingBreak(const QByteArray& content, const QByteArray& eol)
     return eol;
 }
 
-// Replaces the file with out, or leaves it byte for byte as it was and returns false: the
-// temporary copy must be wholly on the disk before the rename, and a full disk shows only in a
-// write, the flush or the sync.
-bool replaceFile(const QString& fileName, const QByteArray& out)
+// An editor may begin the file with a UTF-8 byte-order mark: it is no part of the first line,
+// and a rewrite puts it back in front.
+QByteArray takeByteOrderMark(QByteArray& content)
 {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(out) != out.size() || !f.flush() || ::fsync(f.handle()) != 0) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    static const QByteArray mark("\xEF\xBB\xBF");
+    if (!content.startsWith(mark)) return {};
+    content.remove(0, mark.size());
+    return mark;
 }
 
 // Where a key lives in the file: the first section of that name and the first key in it.
@@ -236,12 +228,17 @@ QByteArray storedValue(const QString& value)
 }
 
 // content with the key set: replaced in place, added after the last key of its section, or
-// added in a new section at the end.
+// added in a new section at the end. Names already in the file keep the file's spelling.
 QByteArray withKey(const QByteArray& content, const IniKey& k)
 {
-    const QByteArray keyLine = k.key.trimmed().toUtf8() + '=' + storedValue(k.value);
     const Name sectionName(k.section);
     const Location loc = locate(content, sectionName, Name(k.key));
+    QByteArray keyName = k.key.trimmed().toUtf8();
+    if (loc.keyFound) {
+        const Span inFile = parseLine(content.constData() + loc.key.begin, loc.key.end - loc.key.begin).name;
+        keyName = QByteArray(inFile.data, inFile.size);
+    }
+    const QByteArray keyLine = keyName + '=' + storedValue(k.value);
 
     // New lines follow the file's own line breaks.
     const Line first = lineAt(content, 0);
@@ -285,6 +282,7 @@ int GetPrivateProfileString(const QString& section, const QString& key, const QS
     QByteArray content;
     if (section.trimmed().isEmpty() || key.trimmed().isEmpty() || loadFile(fileName, content) != Load::Ok)
         return copyOut(deflt, buffer, bufferSize);
+    takeByteOrderMark(content);
 
     const Location loc = locate(content, Name(section), Name(key));
     if (!loc.keyFound) return copyOut(deflt, buffer, bufferSize);
@@ -320,9 +318,10 @@ bool WritePrivateProfileKeys(const QList<IniKey>& keys, const QString& fileName)
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (load == Load::Ok && (!info.isWritable() || !(info.permissions() & anyWrite))) return false;
 
+    const QByteArray mark = takeByteOrderMark(content);
     for (const IniKey& k : keys)
         content = withKey(content, k);
-    return replaceFile(fileName, content);
+    return replaceRegularFile(fileName, mark + content);
 }
 
 } // namespace platform

@@ -2,8 +2,10 @@
 // Private-profile INI access with the behaviour the settings code relies on:
 // sections and keys match without regard to case, the first of duplicates wins,
 // the default is returned for a missing key/file/folder, a present empty value reads "",
-// writes create file/section/key as needed and replace a key in place, keep everything
-// else of the file as it was, and are written atomically. A missing folder loses the write.
+// writes create file/section/key as needed and replace a key's value in place (a name the file
+// already has keeps the file's spelling), keep everything else of the file as it was, and are
+// written atomically. A missing folder loses the write. A UTF-8 byte-order mark at the start
+// of the file is skipped when reading and kept when rewriting.
 // A value the reader would strip of a pair of quotes is stored so that it reads back as written.
 #include <QList>
 #include <QString>

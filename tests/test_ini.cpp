@@ -13,9 +13,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -92,6 +95,8 @@ const ReadCase kReadCases[] = {
     {"empty file", "", "S", "k", "d", "d"},
     {"binary text", "\x00\xff\xfe[S\x00]\n\x01=\x02\n"sv, "S", "k", "d", "d"},
     {"truncated UTF-8 around the key", "[S]\nj=\xc3\nk=1\n\xe2\x82", "S", "k", "d", "1"},
+    {"byte-order mark before the first section", "\xEF\xBB\xBF" "[SETTINGS]\r\nAudio=False\r\n", "SETTINGS", "Audio",
+     "True", "False"},
 };
 
 TEST_F(IniTest, ReadTable)
@@ -167,8 +172,12 @@ const WriteCase kWriteCases[] = {
     {"replace in place, the rest kept",
      "  ; odd   spacing\n[S]\n  a = 1 \nk = old\nb=2\n\n[T]\nk=x\n", "S", "k", "new",
      "  ; odd   spacing\n[S]\n  a = 1 \nk=new\nb=2\n\n[T]\nk=x\n"},
-    {"replace ignores case, keeps the writer's spelling", "[settings]\nbet=5\n", "SETTINGS", "BET", "10",
-     "[settings]\nBET=10\n"},
+    {"replace ignores case, keeps the file's spelling", "[settings]\nbet=5\n", "SETTINGS", "BET", "10",
+     "[settings]\nbet=10\n"},
+    {"replace keeps the file's spelling of a UTF-8 key", "[S]\n \xc3\x84rger = 1\n", "S", "\xc3\xa4RGER", "2",
+     "[S]\n\xc3\x84rger=2\n"},
+    {"new key keeps the file's section spelling", "[settings]\nbet=5\n", "SETTINGS", "Audio", "True",
+     "[settings]\nbet=5\nAudio=True\n"},
     {"replace the first duplicate only", "[S]\nk=1\nk=2\n", "S", "k", "9", "[S]\nk=9\nk=2\n"},
     {"first of duplicate sections", "[S]\na=1\n[S]\nb=2\n", "S", "k", "v", "[S]\na=1\nk=v\n[S]\nb=2\n"},
     {"CRLF file gets CRLF lines", "[S]\r\na=1\r\n", "S", "k", "v", "[S]\r\na=1\r\nk=v\r\n"},
@@ -181,6 +190,14 @@ const WriteCase kWriteCases[] = {
     {"new key after a lone CR at the end", "[S]\nBet=1\r", "S", "CardBack", "2", "[S]\nBet=1\r\nCardBack=2\n"},
     {"new section after a lone CR at the end", "[S]\r\nk=b\r", "T", "k", "v", "[S]\r\nk=b\r\n[T]\r\nk=v\r\n"},
     {"replace a key ending in a lone CR", "[S]\nk=1\r", "S", "k", "2", "[S]\nk=2\r"},
+    // An editor's byte-order mark: the first section is found, the mark stays in front.
+    {"byte-order mark, replaced key", "\xEF\xBB\xBF" "[SETTINGS]\r\nAudio=True\r\n", "SETTINGS", "Audio", "False",
+     "\xEF\xBB\xBF" "[SETTINGS]\r\nAudio=False\r\n"},
+    {"byte-order mark, new key in the first section", "\xEF\xBB\xBF" "[S]\na=1\n[T]\n", "S", "k", "v",
+     "\xEF\xBB\xBF" "[S]\na=1\nk=v\n[T]\n"},
+    {"byte-order mark, new section", "\xEF\xBB\xBF" "[S]\r\na=1", "T", "k", "v",
+     "\xEF\xBB\xBF" "[S]\r\na=1\r\n[T]\r\nk=v\r\n"},
+    {"file of only a byte-order mark", "\xEF\xBB\xBF", "S", "k", "v", "\xEF\xBB\xBF" "[S]\nk=v\n"},
 };
 
 TEST_F(IniTest, WriteTable)
@@ -237,7 +254,7 @@ TEST_F(IniTest, RoundTrip)
     EXPECT_EQ(ReadIni(file, "SETTINGS", "Speed", "x"), "3");
     EXPECT_EQ(ReadIni(file, "Player1", "name", "x"), QString::fromUtf8("Zo\xc3\xab \xe2\x82\xac"));
     EXPECT_EQ(ReadIni(file, "SETTINGS", "Blank", "x"), "padded");
-    EXPECT_EQ(content(), QByteArray("[SETTINGS]\nAUDIO=True\nSpeed=3\nBlank=  padded  \n[PLAYER1]\nName=Zo\xc3\xab \xe2\x82\xac\n"));
+    EXPECT_EQ(content(), QByteArray("[SETTINGS]\nAudio=True\nSpeed=3\nBlank=  padded  \n[PLAYER1]\nName=Zo\xc3\xab \xe2\x82\xac\n"));
 }
 
 // A value the reader would strip of a pair of quotes reads back as it was written; every other
@@ -373,6 +390,27 @@ TEST_F(IniTest, AtomicWriteLeavesOnlyTheFileAndItsMode)
     EXPECT_TRUE(mode.testFlag(QFileDevice::ReadOwner) && mode.testFlag(QFileDevice::WriteOwner));
     EXPECT_FALSE(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
     EXPECT_EQ(ReadIni(file, "S", "k4", "x"), "4");
+}
+
+// A settings file kept elsewhere behind a link: the write goes to the link's target, the link
+// stays, and no copy is left in either folder.
+TEST_F(IniTest, WriteThroughALinkKeepsTheLink)
+{
+    const QString elsewhere = dir.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    const QString target = elsewhere + "/Real.ini";
+    QFile real(target);
+    ASSERT_TRUE(real.open(QIODevice::WriteOnly));
+    real.write("[S]\nk=1\n");
+    real.close();
+    ASSERT_TRUE(QFile::link(target, file));
+    EXPECT_TRUE(platform::WritePrivateProfileString("S", "k", "2", file));
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(content(), QByteArray("[S]\nk=2\n"));
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Real.ini"});
+    QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{"Game.ini", "elsewhere"}));
 }
 
 TEST_F(IniTest, ReadOnlyFileRefusesWrites)
@@ -605,5 +643,136 @@ TEST_P(IniFullDisk, WriteFailsAndKeepsTheOldFile)
 
 INSTANTIATE_TEST_SUITE_P(Settings, IniFullDisk, ::testing::ValuesIn(kFullDisks),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Keys written together go into the file together: room for the first of them alone is no room
+// for the write, and the file stays byte for byte as it was.
+TEST_F(IniTest, SeveralKeysNeedRoomForAllOfThem)
+{
+    const QByteArray before("; kept\n[SETTINGS]\nPK=10001\n");
+    const QList<platform::IniKey> keys{
+        {"SETTINGS", "PK", "10002"}, {"PLAYER2", "Player", "Bo"}, {"PLAYER2", "SKEY", "200000"}};
+    // The size of the file with the first key written alone, found without any limit.
+    put(before);
+    ASSERT_TRUE(platform::WritePrivateProfileKeys({keys.first()}, file));
+    const qint64 firstKeyOnly = QFileInfo(file).size();
+
+    put(before);
+    FullDisk disk(FullWay::FileSizeLimit, dir.path());
+    disk.fill(firstKeyOnly);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(platform::WritePrivateProfileKeys(keys, file));
+    disk.makeRoom();
+    EXPECT_EQ(content(), before);
+
+    // The limit did leave room for the first key.
+    disk.fill(firstKeyOnly);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(platform::WritePrivateProfileKeys({keys.first()}, file));
+    disk.makeRoom();
+    EXPECT_EQ(ReadIni(file, "SETTINGS", "PK", "x"), "10002");
+}
+
+// The data is wholly in the file when a write returns, also in a folder that may be written
+// but not listed, which cannot be synced: the file is replaced all the same.
+TEST_F(IniTest, FolderThatCannotBeSyncedStillTakesTheWrite)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root lists every folder";
+    const QString folder = dir.filePath("unlisted");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    file = folder + "/Game.ini";
+    put("[S]\nk=1\n");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    EXPECT_TRUE(platform::WritePrivateProfileKeys({{"S", "k", "2"}, {"S", "j", "3"}}, file));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(content(), QByteArray("[S]\nk=2\nj=3\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Game.ini"});
+}
+
+// ---------------------------------------------------------------- copies a killed write left
+
+// The names of the copies that writes to the file make, as the folder sees them created.
+QStringList copiesMadeBy(const QString& folder, const std::function<void()>& writes)
+{
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (watch < 0) return {};
+    QStringList created;
+    if (inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE) >= 0) {
+        writes();
+        alignas(inotify_event) char events[64 * 1024];
+        for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                if (e->len > 0) created += QFile::decodeName(e->name);
+                at += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+    }
+    close(watch);
+    return created;
+}
+
+// A kill just before the rename leaves the copy being written: the next write removes it, and
+// nothing else: not a copy another write holds right now, not a link, folder or pipe of that
+// name, not a file of another user, not a file named otherwise.
+TEST_F(IniTest, LeftoverCopiesAreRemovedAtTheNextWrite)
+{
+    const QStringList copies = copiesMadeBy(dir.path(), [this] {
+        for (int i = 0; i < 6; ++i) ASSERT_TRUE(platform::WritePrivateProfileString("S", "k", QString::number(i), file));
+    });
+    ASSERT_EQ(copies.size(), 6) << copies.join(' ').toStdString();
+    for (const QString& copy : copies) ASSERT_TRUE(copy.startsWith("Game.ini")) << copy.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"Game.ini"});
+    auto path = [this](const QString& name) { return dir.filePath(name); };
+    auto makeFile = [&](const QString& name) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[S]\nk=ha");
+    };
+
+    // Left by killed writes: removed.
+    makeFile(copies[0]);
+    makeFile(copies[1]);
+    // Of the same name but no copy of ours: kept.
+    const QString outside = dir.filePath("outside");
+    ASSERT_TRUE(QDir().mkdir(outside));
+    makeFile("outside/target");
+    ASSERT_TRUE(QFile::link(outside + "/target", path(copies[2])));
+    ASSERT_TRUE(QDir().mkdir(path(copies[3])));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path(copies[4])).constData(), 0600), 0);
+    QStringList kept{copies[2], copies[3], copies[4]};
+    if (geteuid() == 0) {
+        makeFile(copies[5]);
+        ASSERT_EQ(chown(QFile::encodeName(path(copies[5])).constData(), 4242, 4242), 0);
+        kept += copies[5];
+    }
+    // Other names: kept.
+    const QStringList otherNames{"Game.ini.backup", "Game.ini.bak", "Game.ini~", "game.ini" + copies[0].mid(8),
+                                 "Other.ini" + copies[0].mid(8), copies[0] + "x", copies[0].chopped(1)};
+    for (const QString& name : otherNames) makeFile(name);
+    kept += otherNames;
+    // Being written by another write right now, which holds a lock on it: kept until it lets go.
+    const QString busy = copiesMadeBy(dir.path(), [this] { WriteIni(file, "S", "k", "busy"); }).value(0);
+    ASSERT_FALSE(busy.isEmpty());
+    makeFile(busy);
+    const int holder = open(QFile::encodeName(path(busy)).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    kept += busy;
+
+    ASSERT_TRUE(platform::WritePrivateProfileString("S", "k", "after", file));
+    QStringList expected = kept;
+    expected << "Game.ini" << "outside";
+    expected.sort();
+    QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+    entries.sort();
+    EXPECT_EQ(entries.join(" | ").toStdString(), expected.join(" | ").toStdString());
+    EXPECT_TRUE(QFileInfo(outside + "/target").isFile());
+    EXPECT_EQ(ReadIni(file, "S", "k", "x"), "after");
+
+    close(holder);
+    WriteIni(file, "S", "k", "later");
+    EXPECT_FALSE(QFileInfo::exists(path(busy)));
+}
 
 } // namespace

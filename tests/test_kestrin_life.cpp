@@ -344,7 +344,7 @@ TEST_F(KestrinLife, SettingsAreConvertedOnReadAndOnlyChangedOnesWrittenBack)
          false, 0, 0, false, false, false, false, false, nullptr},
         {"junk speed", "[SETTINGS]\nAudio=maybe\nCardSpeed=fast\n", false, 0, 0, true, true, false, true, true, nullptr},
         {"keys and section in any case", "[settings]\naudio=FALSE\ncardspeed=0\ncardback=9\nSTATSONEXIT=true\n", false, 0, 0,
-         true, true, true, true, true, "[settings]\naudio=FALSE\ncardspeed=0\nCardBack=0\nSTATSONEXIT=true\n"},
+         true, true, true, true, true, "[settings]\naudio=FALSE\ncardspeed=0\ncardback=0\nSTATSONEXIT=true\n"},
         {"other sections are not read", "[PLAYER1]\nAudio=False\nCardSpeed=2\n", true, 1, 0, true, true, false, true, true,
          nullptr},
     };
