@@ -55,7 +55,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 QString HelpBrowser::page(const QUrl& url)
 {
     m_resources.clear();
-    HelpPage page = url.isLocalFile() ? loadHelpPage(url.toLocalFile()) : cannotOpenMessage(url.toDisplayString());
+    HelpPage page = url.isLocalFile() ? loadHelpPage(url.toLocalFile()) : cannotOpenMessage(addressName(url));
     if (page.isPage) {
         // Everything the page needs is read before it shows, so that a file unfit to show
         // gives the message now rather than a hole in the page; the page then takes what

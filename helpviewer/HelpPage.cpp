@@ -20,6 +20,14 @@ HelpPage cannotOpenMessage(const QString& file) { return message("Cannot open th
 
 HelpPage notAPageMessage(const QString& file) { return message("The help file <b>%1</b> is not a help page.", file); }
 
+QString addressName(const QUrl& url)
+{
+    // An address can be as long as the page that holds it: its start names it well enough.
+    constexpr qsizetype kShown = 60;
+    const QString name = url.toDisplayString();
+    return name.size() > kShown ? name.first(kShown - 1) + QChar(0x2026) : name;
+}
+
 std::optional<HelpPage> readHelpFile(const QString& file, qint64 maxSize, QByteArray& bytes)
 {
     switch (platform::readRegularFile(file, maxSize, bytes)) {

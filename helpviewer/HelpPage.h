@@ -4,6 +4,7 @@
 // not UTF-8 text, or not HTML).
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -29,5 +30,7 @@ std::optional<QString> helpText(const QByteArray& bytes);
 // opened, and one that is there but is nothing the help can show.
 HelpPage cannotOpenMessage(const QString& file);
 HelpPage notAPageMessage(const QString& file);
+// An address the help does not open (no file of this computer), as a message names it.
+QString addressName(const QUrl& url);
 
 } // namespace helpviewer

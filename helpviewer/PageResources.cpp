@@ -61,7 +61,7 @@ QVariant PageResources::read(int type, const QUrl& url)
     };
     // Only files of this computer: no other scheme is loaded.
     if (!url.isLocalFile())
-        return refuse(cannotOpenMessage(url.toDisplayString()));
+        return refuse(cannotOpenMessage(addressName(url)));
     const QString file = url.toLocalFile();
     QByteArray bytes;
     if (auto refused = readHelpFile(file, qMin(kMaxHelpFileSize, m_bytesLeft), bytes))
