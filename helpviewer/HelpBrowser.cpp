@@ -65,8 +65,10 @@ QString HelpBrowser::page(const QUrl& url)
         check.setHtml(page.html);
         for (const QUrl& picture : picturesOf(check))
             check.resource(QTextDocument::ImageResource, picture);
-        if (m_resources.refusal())
+        if (m_resources.refusal()) {
             page = *m_resources.refusal();
+            m_resources.clear();
+        }
     }
     m_page = page.isPage;
     return page.html;
