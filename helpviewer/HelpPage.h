@@ -1,10 +1,18 @@
 #pragma once
 // A help file read for the viewer: its HTML when it is a help page, else a short message
 // naming the file (missing or unreadable, or no help page: too large, not a regular file,
-// not UTF-8 text, or not HTML).
+// not UTF-8 text, or not HTML). Every other file the viewer reads gets the same checks and
+// the same messages.
+#include <QByteArray>
 #include <QString>
+#include <QUrl>
+
+#include <optional>
 
 namespace helpviewer {
+
+// Ours are a few kilobytes. A file far larger is no help page, nor anything a page needs.
+constexpr qint64 kMaxHelpFileSize = 1024 * 1024;
 
 struct HelpPage {
     bool isPage = false;
@@ -12,5 +20,18 @@ struct HelpPage {
 };
 
 HelpPage loadHelpPage(const QString& helpFile);
+
+// Reads a file of the help whole, at most maxSize bytes of a regular file: nothing when it
+// could be read, else the message about it.
+std::optional<HelpPage> readHelpFile(const QString& file, qint64 maxSize, QByteArray& bytes);
+// The text of a file of the help, when it is UTF-8 without NULs.
+std::optional<QString> helpText(const QByteArray& bytes);
+
+// The messages shown instead of a page, naming the file that is at fault: one that cannot be
+// opened, and one that is there but is nothing the help can show.
+HelpPage cannotOpenMessage(const QString& file);
+HelpPage notAPageMessage(const QString& file);
+// An address the help does not open (no file of this computer), as a message names it.
+QString addressName(const QUrl& url);
 
 } // namespace helpviewer

@@ -1,38 +1,32 @@
 #include "helpviewer/HelpViewer.h"
 
-#include "helpviewer/HelpPage.h"
-
 #include <QFileInfo>
 
 namespace helpviewer {
 
-HelpViewer::HelpViewer(QString helpFile) : m_file(std::move(helpFile))
-{
-    m_browser.setOpenExternalLinks(false);
-}
+HelpViewer::HelpViewer(QString helpFile) : m_page(QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath())) {}
 
 bool HelpViewer::show(const QString& place)
 {
-    if (!m_page) {
-        const HelpPage page = loadHelpPage(m_file);
-        // The page's own links are anchors inside it: the viewer needs no source file.
-        m_browser.setHtml(page.html);
-        m_page = page.isPage;
-        if (m_page) {
+    // The help file again while it gives a message, or after a link led away from it.
+    if (!m_shown || m_browser.source().adjusted(QUrl::RemoveFragment) != m_page) {
+        m_browser.open(m_page);
+        m_shown = m_browser.showsPage();
+        if (m_shown) {
             m_browser.resize(560, 600);
             const QString title = m_browser.documentTitle();
-            m_browser.setWindowTitle(title.isEmpty() ? QFileInfo(m_file).completeBaseName() : title);
+            m_browser.setWindowTitle(title.isEmpty() ? QFileInfo(m_page.toLocalFile()).completeBaseName() : title);
         } else {
             m_browser.resize(420, 160);
             m_browser.setWindowTitle(QStringLiteral("Help"));
         }
     }
-    if (m_page)
+    if (m_shown)
         m_browser.scrollToAnchor(place);
     m_browser.show();
     m_browser.raise();
     m_browser.activateWindow();
-    return m_page;
+    return m_shown;
 }
 
 } // namespace helpviewer

@@ -1,7 +1,8 @@
 #pragma once
 // The help viewer's window: one help file, shown at a place the game asks for.
+#include "helpviewer/HelpBrowser.h"
+
 #include <QString>
-#include <QTextBrowser>
 
 namespace helpviewer {
 
@@ -13,12 +14,12 @@ public:
     // shows a short message instead while the file is no help page. True when the page shows.
     bool show(const QString& place);
 
-    QTextBrowser& window() { return m_browser; }
+    HelpBrowser& window() { return m_browser; }
 
 private:
-    QString m_file;
-    QTextBrowser m_browser;
-    bool m_page = false;  // the page is loaded; a message is read again on the next request
+    QUrl m_page;
+    HelpBrowser m_browser;
+    bool m_shown = false;  // the page shows; a message is read again on the next request
 };
 
 } // namespace helpviewer

@@ -1,5 +1,6 @@
 #include "Help.h"
 
+#include "platform/Clock.h"
 #include "platform/HelpProtocol.h"
 #include "platform/LineSplitter.h"
 
@@ -18,6 +19,9 @@ namespace {
 // then is stuck in a page and is killed.
 constexpr int kQuitWaitMs = 500;
 constexpr int kKillWaitMs = 1000;
+// A viewer that has not answered for this long is stuck in a page: the next request
+// replaces it rather than queueing behind it.
+constexpr qint64 kAnswerWaitMs = 3000;
 
 struct Viewer {
     QPointer<QProcess> process;
@@ -25,6 +29,8 @@ struct Viewer {
     QString place; // the place asked for last
     LineSplitter reports{kMaxHelpLine};
     std::optional<HelpReport> lastReport;
+    int unanswered = 0;      // requests the viewer has not answered yet
+    qint64 waitingSince = 0; // on the clock: the request or answer since which it owes one
 };
 
 Viewer& viewer()
@@ -54,13 +60,24 @@ bool running()
 void readReports(QProcess& p)
 {
     Viewer& v = viewer();
-    for (const QByteArray& line : v.reports.feed(p.readAllStandardOutput()))
-        if (const auto report = parseHelpReport(line))
+    for (const QByteArray& line : v.reports.feed(p.readAllStandardOutput())) {
+        if (const auto report = parseHelpReport(line)) {
             v.lastReport = report;
+            v.unanswered = qMax(0, v.unanswered - 1);
+            v.waitingSince = clock().elapsedMs();
+        }
+    }
 }
 
-// Closes the viewer's input and gives it a moment to end by itself, then kills it.
-void endViewer()
+bool stuck()
+{
+    const Viewer& v = viewer();
+    return v.unanswered > 0 && clock().elapsedMs() - v.waitingSince >= kAnswerWaitMs;
+}
+
+// Closes the viewer's input and gives it a moment to end by itself, then kills it; a stuck
+// viewer is killed at once.
+void endViewer(bool isStuck = false)
 {
     Viewer& v = viewer();
     QProcess* p = v.process;
@@ -70,7 +87,7 @@ void endViewer()
     p->disconnect();
     if (p->state() != QProcess::NotRunning) {
         p->closeWriteChannel();
-        if (!p->waitForFinished(kQuitWaitMs)) {
+        if (isStuck || !p->waitForFinished(kQuitWaitMs)) {
             p->kill();
             p->waitForFinished(kKillWaitMs);
         }
@@ -109,7 +126,7 @@ HelpState helpState()
     s.anchor = v.place == helpPlace(false, 0) ? QString() : v.place;
     s.open = true;
     s.pid = v.process->processId();
-    if (v.lastReport) {
+    if (v.lastReport && v.unanswered == 0) {
         s.page = v.lastReport->page && v.lastReport->place == v.place;
         s.message = !v.lastReport->page;
     }
@@ -122,14 +139,17 @@ bool WinHelp(Form*, const QString& helpFile, unsigned command, uintptr_t data)
         endViewer();
         return true;
     }
-    if (!running() || viewer().file != helpFile) {
-        endViewer();
+    const bool isStuck = running() && stuck();
+    if (!running() || viewer().file != helpFile || isStuck) {
+        endViewer(isStuck);
         startViewer(helpFile);
     }
     Viewer& v = viewer();
     v.place = helpPlace(command == HELP_CONTEXT, data);
     // Buffered by the process: a viewer that does not read never holds the game.
     v.process->write(v.place.toLatin1() + '\n');
+    if (v.unanswered++ == 0)
+        v.waitingSince = clock().elapsedMs();
     return v.process->state() != QProcess::NotRunning;
 }
 

@@ -2,8 +2,10 @@
 // The help viewer: a program of its own (TivonaHelp, beside the games) that shows a
 // program's help file (HTML pages with one anchor per help context, "context-N") at its
 // contents or at a context, or a short message when the file is missing, too large or not
-// HTML text; closed at exit. The game never waits for it: a page that holds or crashes the
-// viewer leaves the game running, and the next request starts a new viewer.
+// HTML text, or needs a file that is not fit to show; closed at exit. The game never waits
+// for it: a page that holds or crashes the viewer leaves the game running, and the next
+// request starts a new viewer, also in place of one that has not answered for 3 seconds
+// (on the program's clock).
 #include <QString>
 #include <cstdint>
 

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <chrono>
 #include <random>
 
@@ -296,6 +298,249 @@ TEST_P(BadHelpFileTest, TheViewerShowsAShortMessageInsteadOfThePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(InPlaceOfTheHelpFile, BadHelpFileTest, ::testing::ValuesIn(kBadHelpFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- what a page needs, where its links go
+
+void makePipe(const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); }
+
+// Gigabytes that take no disk: a file with a hole.
+void makeHugeSparseFile(const QString& p)
+{
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(5LL * 1024 * 1024 * 1024));
+}
+
+void makePicture(const QString& p, int side, const char* format)
+{
+    // One bit a pixel: quick to write and to read, whatever its size.
+    QImage image(side, side, QImage::Format_Mono);
+    image.fill(1);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(p).path()));
+    ASSERT_TRUE(image.save(p, format)) << qPrintable(p);
+}
+
+// A bitmap's header alone, saying 7000 x 7000 pixels: 196 MB once decoded.
+void makePictureBomb(const QString& p)
+{
+    QByteArray h;
+    const auto le = [&h](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            h += char(v >> (8 * i));
+    };
+    h += "BM";
+    le(54, 4), le(0, 4), le(54, 4);                  // file header: pixels at 54
+    le(40, 4), le(7000, 4), le(7000, 4), le(1, 2);   // info header: size, planes
+    le(24, 2), le(0, 4), le(0, 4), le(2835, 4), le(2835, 4), le(0, 4), le(0, 4);
+    writeBytes(p, h);
+}
+
+// The most memory a process has held so far (its peak resident size), in MB.
+qint64 peakMemoryMb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+    return -1;
+}
+
+// The most the viewer program may hold: Qt, fonts and a sanitizer's own books (40 MB), and
+// a page's pictures at their limit (64 MB decoded, twice while converted for the screen).
+constexpr qint64 kViewerMemoryMb = 256;
+
+struct NeededFileCase {
+    const char* name;
+    const char* body;                  // the page's body, naming the file
+    const char* file;                  // the file: in the help's folder, or a path or address of its own
+    void (*make)(const QString& dir);  // makes what the page needs in the help's folder
+    bool shows;                        // the page shows, else the message naming the file
+};
+
+void PrintTo(const NeededFileCase& c, std::ostream* os) { *os << c.name; }
+
+void makeNothing(const QString&) {}
+
+const NeededFileCase kNeededFiles[] = {
+    {"PictureOfDevZero", "<p>x<img src=\"/dev/zero\"></p>", "/dev/zero", makeNothing, false},
+    {"PictureLinkedToDevZero", "<p>x<img src=\"zero.png\"></p>", "zero.png",
+     [](const QString& d) { ASSERT_TRUE(QFile::link("/dev/zero", d + "/zero.png")); }, false},
+    {"PictureOfAPipe", "<p>x<img src=\"pipe.png\"></p>", "pipe.png",
+     [](const QString& d) { makePipe(d + "/pipe.png"); }, false},
+    {"PictureOfAHugeSparseFile", "<p>x<img src=\"huge.png\"></p>", "huge.png",
+     [](const QString& d) { makeHugeSparseFile(d + "/huge.png"); }, false},
+    {"PictureOfAFolder", "<p>x<img src=\"folder.png\"></p>", "folder.png",
+     [](const QString& d) { ASSERT_TRUE(QDir(d).mkdir("folder.png")); }, false},
+    {"MissingPicture", "<p>x<img src=\"none.png\"></p>", "none.png", makeNothing, false},
+    {"PictureThatIsText", "<p>x<img src=\"text.png\"></p>", "text.png",
+     [](const QString& d) { writeBytes(d + "/text.png", "no picture\n"); }, false},
+    {"PictureBomb", "<p>x<img src=\"bomb.bmp\"></p>", "bomb.bmp",
+     [](const QString& d) { makePictureBomb(d + "/bomb.bmp"); }, false},
+    // Two pictures of 9 million pixels each: the second is more than a page may have.
+    {"PicturesBeyondAPagesPixels", "<p><img src=\"a.png\"><img src=\"b.png\"></p>", "b.png",
+     [](const QString& d) {
+         makePicture(d + "/a.png", 3000, "png");
+         makePicture(d + "/b.png", 3000, "png");
+     }, false},
+    {"PictureOnTheWeb", "<p>x<img src=\"http://127.0.0.1:9/x.png\"></p>", "http://127.0.0.1:9/x.png",
+     makeNothing, false},
+    {"PictureAtALongAddress",
+     "<p>x<img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
+     "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==\"></p>",
+     "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAA", makeNothing, false},
+    {"StyleSheetOfAPipe", "<link rel=\"stylesheet\" type=\"text/css\" href=\"pipe.css\"><p>x</p>", "pipe.css",
+     [](const QString& d) { makePipe(d + "/pipe.css"); }, false},
+    {"StyleSheetOfDevZero", "<link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\"><p>x</p>", "/dev/zero",
+     makeNothing, false},
+    {"BackgroundOfAPipe", "<table background=\"pipe.png\"><tr><td>x</td></tr></table>", "pipe.png",
+     [](const QString& d) { makePipe(d + "/pipe.png"); }, false},
+    {"PicturesAndStyleSheetBesideThePage",
+     "<link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\"><p>x<img src=\"dot.png\"><img src=\"pics/dot.jpg\">"
+     "<img src=\"pics/dot.bmp\"></p>",
+     "", [](const QString& d) {
+         writeBytes(d + "/help.css", "p { color: navy }\n");
+         makePicture(d + "/dot.png", 8, "png");
+         makePicture(d + "/pics/dot.jpg", 8, "jpg");
+         makePicture(d + "/pics/dot.bmp", 8, "bmp");
+     }, true},
+};
+
+class NeededFileTest : public ::testing::TestWithParam<NeededFileCase> {};
+
+// A page that needs a file unfit to show gives the message naming that file, and the viewer,
+// its memory bounded, goes on answering; a page whose files are fine shows.
+TEST_P(NeededFileTest, ThePageShowsOnlyWhenEverythingItNeedsIsFit)
+{
+    const NeededFileCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Kestrin.hlp");
+    writeBytes(file, QByteArray("<html><head><title>Kestrin</title></head><body>") + c.body + "</body></html>");
+    c.make(dir.path());
+    const QString named = QString::fromUtf8(c.file).contains(':') || c.file[0] == '/' ? QString::fromUtf8(c.file)
+                                                                                     : dir.filePath(c.file);
+
+    EXPECT_TRUE(platform::WinHelp(nullptr, file, platform::HELP_TAB, 0));
+    ASSERT_TRUE(answered());
+    platform::HelpState s = platform::helpState();
+    EXPECT_TRUE(s.open);
+    EXPECT_EQ(s.page, c.shows);
+    EXPECT_EQ(s.message, !c.shows);
+    const qint64 pid = s.pid;
+    // The same viewer answers the next request.
+    EXPECT_TRUE(platform::WinHelp(nullptr, file, platform::HELP_CONTEXT, 2));
+    ASSERT_TRUE(answered());
+    s = platform::helpState();
+    EXPECT_EQ(s.pid, pid);
+    EXPECT_TRUE(s.page || s.message);
+    const qint64 peak = peakMemoryMb(pid);
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, kViewerMemoryMb);
+    platform::WinHelp(nullptr, file, platform::HELP_QUIT, 0);
+
+    // What the window says.
+    helpviewer::HelpViewer viewer(file);
+    EXPECT_EQ(viewer.show("contents"), c.shows);
+    const QString text = viewer.window().toPlainText();
+    if (c.shows) {
+        EXPECT_EQ(viewer.window().windowTitle(), "Kestrin");
+    } else {
+        EXPECT_TRUE(text.contains(named)) << qPrintable(text);
+        EXPECT_LT(text.size(), named.size() + 60) << qPrintable(text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheHelpPage, NeededFileTest, ::testing::ValuesIn(kNeededFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+enum class AfterLink { Message, SamePage, NextPage };
+
+struct LinkCase {
+    const char* name;
+    const char* href;
+    const char* file;                  // the file named in the message
+    void (*make)(const QString& dir);  // makes what the link leads to in the help's folder
+    AfterLink after;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+// A second page in a folder beside the help file, with a picture of its own.
+void makeNextPage(const QString& dir, const char* picture)
+{
+    ASSERT_TRUE(QDir(dir).mkdir("more"));
+    writeBytes(dir + "/more/Rules.hlp", QByteArray("<html><body><p>Second page <img src=\"") + picture +
+                                            "\"></p><p><a href=\"../Kestrin.hlp\">back</a></p></body></html>");
+}
+
+const LinkCase kLinks[] = {
+    {"ToAPipe", "pipe.hlp", "pipe.hlp", [](const QString& d) { makePipe(d + "/pipe.hlp"); }, AfterLink::Message},
+    {"ToAFolder", "folder", "folder", [](const QString& d) { ASSERT_TRUE(QDir(d).mkdir("folder")); },
+     AfterLink::Message},
+    {"ToAMissingPage", "none.hlp", "none.hlp", makeNothing, AfterLink::Message},
+    {"ToDevZero", "/dev/zero", "/dev/zero", makeNothing, AfterLink::Message},
+    {"ToAHugeSparseFile", "huge.hlp", "huge.hlp", [](const QString& d) { makeHugeSparseFile(d + "/huge.hlp"); },
+     AfterLink::Message},
+    {"ToAPageWithAPictureOfAPipe", "more/Rules.hlp", "more/pipe.png",
+     [](const QString& d) {
+         makeNextPage(d, "pipe.png");
+         makePipe(d + "/more/pipe.png");
+     }, AfterLink::Message},
+    {"ToAWebAddress", "http://127.0.0.1:9/rules.html", "", makeNothing, AfterLink::SamePage},
+    {"ToAPageBeside", "more/Rules.hlp", "",
+     [](const QString& d) {
+         makeNextPage(d, "dot.png");
+         makePicture(d + "/more/dot.png", 8, "png");
+     }, AfterLink::NextPage},
+};
+
+class HelpLinkTest : public ::testing::TestWithParam<LinkCase> {};
+
+// A link the player follows in the viewer gets the same checks as the help file: a page that
+// is fine shows, anything else gives the message naming it, and an address on the web is not
+// opened. The game's next request shows the help file again.
+TEST_P(HelpLinkTest, AFollowedLinkShowsAPageOrTheMessage)
+{
+    const LinkCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Kestrin.hlp");
+    writeBytes(file, QByteArray("<html><head><title>Kestrin</title></head><body><p>First page</p><p><a href=\"") +
+                         c.href + "\">next</a></p></body></html>");
+    c.make(dir.path());
+    helpviewer::HelpViewer viewer(file);
+    ASSERT_TRUE(viewer.show("contents"));
+    helpviewer::HelpBrowser& browser = viewer.window();
+
+    // As the player does: Tab to the link, Enter.
+    QTest::keyClick(&browser, Qt::Key_Tab);
+    QTest::keyClick(&browser, Qt::Key_Return);
+    const QString text = browser.toPlainText();
+    switch (c.after) {
+    case AfterLink::Message: {
+        const QString named = c.file[0] == '/' ? QString::fromUtf8(c.file) : dir.filePath(c.file);
+        EXPECT_FALSE(browser.showsPage());
+        EXPECT_TRUE(text.contains(named)) << qPrintable(text);
+        EXPECT_LT(text.size(), named.size() + 60) << qPrintable(text);
+        break;
+    }
+    case AfterLink::SamePage:
+        EXPECT_TRUE(browser.showsPage());
+        EXPECT_TRUE(text.startsWith("First page")) << qPrintable(text);
+        EXPECT_EQ(browser.source(), QUrl::fromLocalFile(file));
+        break;
+    case AfterLink::NextPage:
+        EXPECT_TRUE(browser.showsPage());
+        EXPECT_TRUE(text.startsWith("Second page")) << qPrintable(text);
+        break;
+    }
+
+    EXPECT_TRUE(viewer.show("contents"));
+    EXPECT_TRUE(browser.toPlainText().startsWith("First page"));
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheHelpPage, HelpLinkTest, ::testing::ValuesIn(kLinks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(AllGames, HelpFileTest, ::testing::ValuesIn(kHelpFiles),

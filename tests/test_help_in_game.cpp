@@ -1,6 +1,7 @@
 // No help page stops a game: the help viewer runs as a program of its own, so a page that
 // holds it for minutes or crashes it leaves Kestrin's window working at once, a viewer that
-// ended is started again on the next request, and the game's unload ends the viewer.
+// ended, or that has not answered for 3 seconds, is started afresh on the next request, and
+// the game's unload ends the viewer.
 #include "Fixture.h"
 #include "HelpViewerWait.h"
 
@@ -15,6 +16,9 @@ using helptest::answered;
 using helptest::kAnswerMs;
 using helptest::processGone;
 using kestrin::frmMain;
+
+// How long the game lets the viewer owe an answer before the next request replaces it.
+constexpr qint64 kAnswerWaitMs = 3000;
 
 // <table><tr><td> nested `depth` deep around one word.
 QByteArray nestedTables(int depth)
@@ -65,6 +69,12 @@ protected:
         QFile f(helpFile());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(content), content.size());
+    }
+    void writeRealHelp()
+    {
+        QFile real(QString::fromUtf8(TIVONA_BIN) + "/Kestrin.hlp");
+        ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+        writeHelp(real.readAll());
     }
     void load()
     {
@@ -144,6 +154,7 @@ TEST_P(NestedHelpPage, TheGameGoesOnAndItsUnloadEndsTheViewer)
     writeHelp(nestedTables(GetParam().depth));
     load();
     pressF1();
+    const qint64 asked = clock.elapsedMs();
     const qint64 pid = platform::helpState().pid;
     ASSERT_GT(pid, 0);
     expectTheGamePlays();
@@ -157,9 +168,19 @@ TEST_P(NestedHelpPage, TheGameGoesOnAndItsUnloadEndsTheViewer)
         EXPECT_TRUE(platform::helpState().open);
         EXPECT_NE(platform::helpState().pid, pid);
     } else {
-        // The viewer is still laying the page out: a second F1 goes to it and waits there.
+        // The viewer is still laying the page out and owes its answer: within the wait a
+        // second F1 goes to it, at the end of the wait the next one replaces it.
+        ASSERT_LT(clock.elapsedMs() - asked, kAnswerWaitMs);
         pressF1();
         EXPECT_EQ(platform::helpState().pid, pid);
+        clock.advance(asked + kAnswerWaitMs - 1 - clock.elapsedMs());
+        pressF1();
+        EXPECT_EQ(platform::helpState().pid, pid);
+        EXPECT_FALSE(platform::helpState().page || platform::helpState().message);
+        clock.advance(1);
+        pressF1();
+        EXPECT_NE(platform::helpState().pid, pid);
+        EXPECT_TRUE(processGone(pid));
     }
     expectTheGamePlays();
     expectUnloadEndsTheViewer();
@@ -168,11 +189,24 @@ TEST_P(NestedHelpPage, TheGameGoesOnAndItsUnloadEndsTheViewer)
 INSTANTIATE_TEST_SUITE_P(InTheHelpFile, NestedHelpPage, ::testing::ValuesIn(kNestedPages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(HelpInGame, AViewerThatAnswersIsKeptHoweverLongThePlayerReads)
+{
+    writeRealHelp();
+    load();
+    pressF1();
+    ASSERT_TRUE(answered());
+    const qint64 pid = platform::helpState().pid;
+    clock.advance(20 * kAnswerWaitMs);
+    click(w->tbHelp);
+    ASSERT_TRUE(answered());
+    EXPECT_TRUE(platform::helpState().page);
+    EXPECT_EQ(platform::helpState().pid, pid);
+    expectUnloadEndsTheViewer();
+}
+
 TEST_F(HelpInGame, AViewerEndedFromOutsideIsStartedAgainOnTheNextRequest)
 {
-    QFile real(QString::fromUtf8(TIVONA_BIN) + "/Kestrin.hlp");
-    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
-    writeHelp(real.readAll());
+    writeRealHelp();
     load();
     pressF1();
     ASSERT_TRUE(answered());

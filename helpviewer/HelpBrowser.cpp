@@ -1,0 +1,77 @@
+#include "helpviewer/HelpBrowser.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace helpviewer {
+
+namespace {
+
+// The pictures a page shows inline; they load when the page is laid out.
+QList<QUrl> picturesOf(const QTextDocument& doc)
+{
+    QList<QUrl> names;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat f = it.fragment().charFormat(); f.isImageFormat())
+                names += QUrl(f.toImageFormat().name());
+    return names;
+}
+
+} // namespace
+
+HelpBrowser::HelpBrowser()
+{
+    setOpenExternalLinks(false);
+    setOpenLinks(false);
+    // A link is followed only to a file of this computer, a place in this page included.
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.isLocalFile())
+            setSource(url);
+    });
+}
+
+void HelpBrowser::open(const QUrl& page)
+{
+    if (source().adjusted(QUrl::RemoveFragment) == page)
+        reload();
+    else
+        setSource(page);
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType)
+{
+    // A help page is HTML whatever its name ends with.
+    QTextBrowser::doSetSource(name, QTextDocument::HtmlResource);
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+{
+    if (type == QTextDocument::HtmlResource)
+        return page(name);
+    return m_resources.load(type, name);
+}
+
+QString HelpBrowser::page(const QUrl& url)
+{
+    m_resources.clear();
+    HelpPage page = url.isLocalFile() ? loadHelpPage(url.toLocalFile()) : cannotOpenMessage(addressName(url));
+    if (page.isPage) {
+        // Everything the page needs is read before it shows, so that a file unfit to show
+        // gives the message now rather than a hole in the page; the page then takes what
+        // was read here. Style sheets and backgrounds load as the page is read in.
+        QTextDocument check(this);
+        check.setBaseUrl(url.adjusted(QUrl::RemoveFilename | QUrl::RemoveQuery | QUrl::RemoveFragment));
+        check.setHtml(page.html);
+        for (const QUrl& picture : picturesOf(check))
+            check.resource(QTextDocument::ImageResource, picture);
+        if (m_resources.refusal()) {
+            page = *m_resources.refusal();
+            m_resources.clear();
+        }
+    }
+    m_page = page.isPage;
+    return page.html;
+}
+
+} // namespace helpviewer
