@@ -8,15 +8,18 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 namespace platform {
 
 namespace {
 using SteadyClock = std::chrono::steady_clock;
+using Ms = std::chrono::milliseconds;
 
-// A sound whose device stalls must not hold a synchronous play for ever.
-constexpr auto kStallMargin = std::chrono::seconds(2);
+// Starting SDL's audio loads the sound server's library and reaches the server: it may take
+// longer than an open, and happens once, while the game loads behind its start window.
+constexpr Ms kStartWait{500};
 
 // More than any game loads.
 constexpr std::size_t kPreparedImages = 16;
@@ -29,7 +32,7 @@ constexpr int kChannels = 2;
 constexpr qint64 kBytesPerSecond = qint64(kRate) * kChannels * SDL_AUDIO_BITSIZE(kFormat) / 8;
 // A sound waits at most one buffer for the device: 5.8 ms. The device is closed at rest,
 // so the short period costs nothing there.
-constexpr Uint16 kBufferFrames = 256;
+constexpr int kBufferFrames = 256;
 } // namespace
 
 SdlSoundPlayer::SdlSoundPlayer() = default;
@@ -37,10 +40,14 @@ SdlSoundPlayer::SdlSoundPlayer() = default;
 SdlSoundPlayer::~SdlSoundPlayer()
 {
     delete m_linger.data();
-    if (m_device)
-        closeDevice();  // before our state goes
-    if (m_audioUp)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closeDevice(stalled() ? Ms(0) : kDeviceWait);  // never fed again: our state may go
+    // SDL's own end closes every device, and would wait for one that does not close.
+    if (m_audioUp && SdlAudioDevice::allClosed()) {
+        try {
+            SdlAudioDevice::callSdl(kDeviceWait, [] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
+        } catch (const std::system_error&) {
+        }
+    }
 }
 
 bool SdlSoundPlayer::ready()
@@ -49,52 +56,64 @@ bool SdlSoundPlayer::ready()
         return m_usable;
     m_tried = true;
 
-    // Qt owns the process: SDL must not take SIGINT/SIGTERM away from the default handling.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    struct Start {
+        bool up = false;
+        int listed = -1;  // -1: the driver cannot list its devices
+    };
+    auto started = std::make_shared<Start>();
+    try {
+        if (!SdlAudioDevice::callSdl(kStartWait, [started] {
+                // Qt owns the process: SDL must not take SIGINT/SIGTERM from the default handling.
+                SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+                started->up = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+                if (started->up)
+                    started->listed = SDL_GetNumAudioDevices(0);
+            }))
+            return false;
+    } catch (const std::system_error&) {
+        return false;
+    }
+    if (!started->up)
         return false;
     m_audioUp = true;
     // One opening shows that a device takes our format; it then rests until a sound plays.
-    if (!openDevice())
+    if (!openDevice(kStartWait))
         return false;
-    const int listed = SDL_GetNumAudioDevices(0);  // -1: the driver cannot list them
-    m_devices = std::max(listed, 1);
-    closeDevice();
+    m_devices = std::max(started->listed, 1);
+    closeDevice(kDeviceWait);
     m_usable = true;
     return true;
 }
 
-bool SdlSoundPlayer::openDevice()
+bool SdlSoundPlayer::openDevice(Ms wait)
 {
-    SDL_AudioSpec want;
-    SDL_zero(want);
-    want.freq = kRate;
-    want.format = kFormat;
-    want.channels = kChannels;
-    want.samples = kBufferFrames;
-    want.callback = &SdlSoundPlayer::callback;
-    want.userdata = this;
-    SDL_AudioSpec have;
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (m_device == 0)
+    const SdlAudioDevice::Format format{kRate, kFormat, kChannels, kBufferFrames};
+    m_device = SdlAudioDevice::open(
+        format, [this](std::uint8_t* stream, std::size_t len) { return fill(stream, len); }, wait);
+    if (!m_device)
         return false;
     ++m_openings;
-    // Read by the callback, which SDL calls only once the device is unpaused below.
-    m_silence = have.silence;
-    m_latency = std::chrono::milliseconds(1000 * have.samples / have.freq + 1);
-    SDL_PauseAudioDevice(m_device, 0);
+    std::lock_guard lock(m_mutex);
+    m_latency = m_device->bufferTime();
     return true;
 }
 
-void SdlSoundPlayer::closeDevice()
+void SdlSoundPlayer::closeDevice(Ms wait)
 {
-    SDL_CloseAudioDevice(m_device);  // joins the audio thread: at most one buffer's time
-    m_device = 0;
+    if (!m_device)
+        return;
+    m_device->close(wait);  // one that takes longer closes by itself
+    m_device.reset();
+}
+
+bool SdlSoundPlayer::stalled() const
+{
+    return m_device && m_device->sinceLastAsked() > kStalled;
 }
 
 bool SdlSoundPlayer::wake()
 {
-    if (!m_device && !openDevice())
+    if (!m_device && !openDevice(kDeviceWait))
         return false;
     if (!m_linger) {
         m_linger = new Timer(QCoreApplication::instance());
@@ -107,14 +126,18 @@ bool SdlSoundPlayer::wake()
 
 void SdlSoundPlayer::rest()
 {
-    {
+    const bool stuck = stalled();
+    if (!stuck) {
         std::lock_guard lock(m_mutex);
         // The last samples of a sound are still in the device: they must be heard first.
         if (m_playing || SteadyClock::now() < m_finishedAt)
             return;
     }
     m_linger->setEnabled(false);
-    closeDevice();
+    // A stalled device is left to itself at once, with what it had still to play.
+    closeDevice(stuck ? Ms(0) : kDeviceWait);
+    if (stuck)
+        start(nullptr);
 }
 
 int SdlSoundPlayer::deviceCount()
@@ -195,12 +218,16 @@ std::uint64_t SdlSoundPlayer::start(std::shared_ptr<const Samples> samples)
 
 std::uint64_t SdlSoundPlayer::play(std::shared_ptr<const Samples> samples)
 {
+    if (!samples)
+        return start(nullptr);  // silent: wakes nothing
+    // A device that stopped taking samples is left to itself; the sound goes to a fresh one.
+    if (stalled())
+        closeDevice(Ms(0));
     // The sound is in place before the device wakes, so its first buffer already holds it.
-    const bool silent = !samples;
     const std::uint64_t number = start(std::move(samples));
-    if (silent || wake())
+    if (wake())
         return number;
-    // The device could not be opened again: the game goes on without sound.
+    // No device opened in time: the game goes on without sound.
     start(nullptr);
     return 0;
 }
@@ -226,16 +253,19 @@ void SdlSoundPlayer::playSync(const QByteArray& image)
     const std::uint64_t number = play(std::move(samples));
     if (number == 0)
         return;
-    const auto deadline = SteadyClock::now() + length + m_latency + kStallMargin;
-
     std::unique_lock lock(m_mutex);
+    // The game waits for the sound, and past its end at most the bound.
+    const auto deadline = SteadyClock::now() + length + m_latency + kDeviceWait;
     const bool done = m_ended.wait_until(lock, deadline, [&] {
         return m_finished >= number || m_number != number;
     });
     if (!done) {
-        // The device stopped taking samples: give up on this sound.
-        m_playing.reset();
-        ++m_number;
+        lock.unlock();
+        // A slow device plays the rest by itself; a stalled one is given up with the sound.
+        if (stalled()) {
+            closeDevice(Ms(0));
+            start(nullptr);
+        }
         return;
     }
     if (m_number != number && m_finished < number)
@@ -259,34 +289,28 @@ bool SdlSoundPlayer::isPlaying()
     return m_playing != nullptr;
 }
 
-void SdlSoundPlayer::callback(void* self, std::uint8_t* stream, int len)
-{
-    static_cast<SdlSoundPlayer*>(self)->fill(stream, len);
-}
-
-void SdlSoundPlayer::fill(std::uint8_t* stream, int len)
+std::size_t SdlSoundPlayer::fill(std::uint8_t* stream, std::size_t len)
 {
     std::shared_ptr<const Samples> done;
     std::size_t copied = 0;
     {
         std::lock_guard lock(m_mutex);
         if (m_playing) {
-            copied = std::min(std::size_t(len), m_playing->size() - m_pos);
+            copied = std::min(len, m_playing->size() - m_pos);
             std::memcpy(stream, m_playing->data() + m_pos, copied);
             m_pos += copied;
             if (m_pos >= m_playing->size()) {
                 m_finishedAt = SteadyClock::now()
-                    + std::chrono::milliseconds(qint64(copied) * 1000 / kBytesPerSecond)
+                    + Ms(qint64(copied) * 1000 / kBytesPerSecond)
                     + m_latency;
                 m_finished = m_number;
                 done = std::move(m_playing);
             }
         }
     }
-    if (copied < std::size_t(len))
-        std::memset(stream + copied, m_silence, std::size_t(len) - copied);
     if (done)
         m_ended.notify_all();
+    return copied;
 }
 
 } // namespace platform

@@ -2,8 +2,12 @@
 // The real sound player: SDL2's audio subsystem, started on first use, one device fed from
 // SDL's own audio thread. Only a synchronous play waits. The device is open only while
 // sounds play: a paused SDL device still wakes its thread at every buffer, a closed one
-// wakes nothing, so a game at rest costs no processor time.
+// wakes nothing, so a game at rest costs no processor time. The game's thread never waits
+// on the device itself beyond a short bound: a device that will not open, close or take
+// samples in time is left to itself, the game goes on silently and a fresh device is
+// tried at the next sound.
 #include "platform/Clock.h"
+#include "platform/SdlAudioDevice.h"
 #include "platform/SoundPlayer.h"
 
 #include <QPointer>
@@ -33,36 +37,39 @@ public:
     // True while samples of a sound are still being handed to the device.
     bool isPlaying();
     // True while the device is open and its thread runs: from a play until nothing has
-    // sounded for kLingerMs on the program's clock.
-    bool isDeviceOpen() const { return m_device != 0; }
+    // sounded for kLingerMs on the program's clock, or until it stalls.
+    bool isDeviceOpen() const { return m_device != nullptr; }
     // How often the device was opened, the first check of it included.
     int deviceOpenings() const { return m_openings; }
     // The device stays open this long after a sound, so the sounds of one deal or spin
     // share one opening.
     static constexpr int kLingerMs = 1000;
+    // The longest the game's thread waits for the device to open or close, and past the end
+    // of a synchronous sound.
+    static constexpr std::chrono::milliseconds kDeviceWait{100};
+    // A device that has asked for no samples this long has stalled (it asks every few ms).
+    static constexpr std::chrono::milliseconds kStalled{200};
 
 private:
     using Samples = std::vector<std::uint8_t>;
     bool ready();                    // starts SDL audio and checks the device on first use
-    bool openDevice();
-    void closeDevice();
+    bool openDevice(std::chrono::milliseconds wait);
+    void closeDevice(std::chrono::milliseconds wait);
+    bool stalled() const;
     bool wake();                     // opens the resting device and starts the linger anew
     void rest();                     // closes the device once its last sound was heard
     std::shared_ptr<const Samples> convert(const QByteArray& image);
     std::shared_ptr<const Samples> samplesOf(const QByteArray& image);  // converted once
     std::uint64_t start(std::shared_ptr<const Samples> samples);  // returns the sound's number
     std::uint64_t play(std::shared_ptr<const Samples> samples);   // 0: no device, silent
-    static void callback(void* self, std::uint8_t* stream, int len);
-    void fill(std::uint8_t* stream, int len);
+    std::size_t fill(std::uint8_t* stream, std::size_t len);  // on SDL's audio thread
 
     bool m_tried = false;
     bool m_audioUp = false;
     bool m_usable = false;           // a device opened once: sounds are converted and played
-    std::uint32_t m_device = 0;      // 0 while the device rests
+    std::unique_ptr<SdlAudioDevice> m_device;  // null while the device rests
     int m_openings = 0;
     int m_devices = 0;
-    std::uint8_t m_silence = 0;
-    std::chrono::milliseconds m_latency{0};
     // Closes the device after the linger. A child of the application, so it never outlives
     // it; a player that goes first deletes it.
     QPointer<Timer> m_linger;
@@ -84,6 +91,7 @@ private:
     std::uint64_t m_number = 0;      // sound now in the device, counted from 1
     std::uint64_t m_finished = 0;    // last sound whose samples were all handed over
     std::chrono::steady_clock::time_point m_finishedAt;
+    std::chrono::milliseconds m_latency{0};  // the device's buffer
 };
 
 } // namespace platform

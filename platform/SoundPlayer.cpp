@@ -1,5 +1,6 @@
 #include "platform/SoundPlayer.h"
 
+#include "platform/SdlAudioDevice.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/WaveImage.h"
 
@@ -24,6 +25,12 @@ SoundPlayer& soundPlayer()
 void setSoundPlayer(std::unique_ptr<SoundPlayer> player)
 {
     current() = std::move(player);
+}
+
+bool releaseSoundPlayer()
+{
+    current().reset();
+    return SdlAudioDevice::allClosed();
 }
 
 bool PlaySound(const QByteArray* image, unsigned flags)

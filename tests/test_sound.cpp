@@ -4,9 +4,11 @@
 #include "EnvGuard.h"
 #include "platform/Clock.h"
 #include "platform/RecordingSoundPlayer.h"
+#include "platform/SdlAudioDevice.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/SoundPlayer.h"
 #include "platform/WaveImage.h"
+#include "shell/Main.h"
 #include "shell/SoundImages.h"
 
 #include <QDir>
@@ -16,14 +18,22 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -384,6 +394,111 @@ TEST_F(SoundDispatch, DeviceCountComesFromThePlayer)
 
 namespace {
 
+// Waits in short steps, at most a generous bound, until ready() holds.
+template <class F> bool waitFor(F ready)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+template <class F> qint64 msTaken(F f)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// A named pipe as the disk driver's file, its reading end held by the test: a thread of the
+// test reads what comes, or leaves it, and a device writing into the full pipe stalls.
+class Fifo {
+public:
+    explicit Fifo(const QString& path) : m_path(QFile::encodeName(path))
+    {
+        m_made = mkfifo(m_path.constData(), 0600) == 0;
+    }
+    ~Fifo() { closeReader(); }
+    Fifo(const Fifo&) = delete;
+    Fifo& operator=(const Fifo&) = delete;
+
+    bool made() const { return m_made; }
+    const QByteArray& path() const { return m_path; }
+    // Opens the reading end. The pipe then holds one page, so a device fills it at once.
+    void openReader()
+    {
+        if (m_fd >= 0)
+            return;
+        m_fd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(m_fd, 0);
+        ASSERT_GT(fcntl(m_fd, F_SETPIPE_SZ, 4096), 0);
+    }
+    // The pipe has no reader any more: a device can no longer open it.
+    void closeReader()
+    {
+        read(false);
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    // Reads everything that comes, keeping it; or stops reading, with what the pipe holds
+    // taken out first.
+    void read(bool on)
+    {
+        if (on == m_reader.joinable())
+            return;
+        if (!on) {
+            m_stop = true;
+            m_reader.join();
+            while (take() > 0) {
+            }
+            return;
+        }
+        m_stop = false;
+        m_reader = std::thread([this] {
+            while (!m_stop)
+                if (take() <= 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    }
+    // Waits until the unread pipe is full: a device writing into it then blocks.
+    bool waitFull() const
+    {
+        return waitFor([&] {
+            int held = 0;
+            return ioctl(m_fd, FIONREAD, &held) == 0 && held >= fcntl(m_fd, F_GETPIPE_SZ);
+        });
+    }
+    QByteArray taken()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_taken;
+    }
+
+private:
+    ssize_t take()
+    {
+        char buf[1 << 14];
+        const ssize_t n = ::read(m_fd, buf, sizeof buf);
+        if (n > 0) {
+            std::lock_guard lock(m_mutex);
+            m_taken.append(buf, n);
+        }
+        return n;
+    }
+
+    QByteArray m_path;
+    bool m_made = false;
+    int m_fd = -1;
+    std::thread m_reader;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    QByteArray m_taken;
+};
+
 // Puts a clock in place for as long as it lives.
 class ClockInPlace {
 public:
@@ -568,6 +683,7 @@ TEST_F(SdlPlayerOnDisk, ASoundAfterRestReachesTheDevice)
         player->playSync(sound);
         clock.advance(SdlSoundPlayer::kLingerMs);
         ASSERT_FALSE(player->isDeviceOpen());
+        ASSERT_TRUE(waitFor(SdlAudioDevice::allClosed));
         QFile f(out);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         // Every opening starts the file afresh: it holds this sound, all of it.
@@ -596,6 +712,158 @@ TEST_F(SdlPlayerOnDisk, ADeviceThatWillNotOpenAgainIsSilent)
     EXPECT_TRUE(player->isPlaying());
     EXPECT_TRUE(player->isDeviceOpen());
     player->stop();
+}
+
+// The player on SDL's disk driver writing into a pipe that the test reads or leaves unread,
+// as a sound server that hangs leaves its client: the game never waits on such a device.
+class SdlPlayerOnAPipe : public ::testing::Test {
+protected:
+    // The player's own bound is 100 ms; the rest is room for a loaded machine. The player of
+    // old waited for ever.
+    static constexpr qint64 kPromptMs = 500;
+
+    void SetUp() override
+    {
+        if (SDL_WasInit(SDL_INIT_AUDIO))
+            GTEST_SKIP() << "SDL audio is already up in this process";
+        started = true;
+        ASSERT_TRUE(dir.isValid());
+        driver.emplace("SDL_AUDIODRIVER", "disk");
+        file.emplace("SDL_DISKAUDIOFILE", QByteArray());
+        newPipe();
+        player.emplace();
+        ASSERT_GE(player->deviceCount(), 1);
+    }
+    void TearDown() override
+    {
+        if (!started)
+            return;
+        player.reset();
+        // Every device left behind is let go: its pipe is read until the device has closed.
+        for (auto& p : pipes) {
+            p->openReader();
+            p->read(true);
+        }
+        EXPECT_TRUE(waitFor(SdlAudioDevice::allClosed));
+        // The player leaves SDL's audio up while a device of its has not closed.
+        if (SDL_WasInit(SDL_INIT_AUDIO))
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        pipes.clear();
+    }
+
+    Fifo& pipe() { return *pipes.back(); }
+    // The devices opened from now on write into a new pipe, read from the start.
+    Fifo& newPipe()
+    {
+        pipes.push_back(std::make_unique<Fifo>(dir.path() + "/device" + QString::number(pipes.size())));
+        EXPECT_TRUE(pipe().made());
+        pipe().openReader();
+        pipe().read(true);
+        qputenv("SDL_DISKAUDIOFILE", pipe().path());
+        return pipe();
+    }
+    // The pipe is no longer read, and a short sound wakes the device, which fills it. The
+    // devices before have closed, so the device's first write fills the emptied pipe exactly.
+    void stall()
+    {
+        ASSERT_TRUE(waitFor(SdlAudioDevice::allClosed));
+        pipe().read(false);
+        player->playAsync(makeWave(5));
+        ASSERT_TRUE(player->isDeviceOpen());
+        ASSERT_TRUE(pipe().waitFull());
+    }
+
+    bool started = false;
+    QTemporaryDir dir;
+    std::optional<EnvGuard> driver, file;
+    std::vector<std::unique_ptr<Fifo>> pipes;
+    VirtualClock clock;
+    ClockInPlace clockInPlace{&clock};
+    std::optional<SdlSoundPlayer> player;
+};
+
+namespace {
+
+// What the game does with the sound device, and how long it may take at most.
+struct StalledDeviceCase {
+    const char* name;
+    void (*act)(std::optional<SdlSoundPlayer>& player, VirtualClock& clock);
+    qint64 soundMs;  // the sound's own length, waited for by a synchronous play
+};
+
+void PrintTo(const StalledDeviceCase& c, std::ostream* os) { *os << c.name; }
+
+const StalledDeviceCase kStalledDeviceCases[] = {
+    {"TheRestAfterTheSound", [](auto&, VirtualClock& clock) { clock.advance(SdlSoundPlayer::kLingerMs); }, 0},
+    {"ASynchronousSound", [](auto& player, VirtualClock&) { player->playSync(makeWave(300)); }, 300},
+    {"AnAsynchronousSound", [](auto& player, VirtualClock&) { player->playAsync(makeWave(300)); }, 0},
+    {"TheGamesEnd", [](auto& player, VirtualClock&) { player.reset(); }, 0},
+};
+
+class StalledDeviceTest : public SdlPlayerOnAPipe, public ::testing::WithParamInterface<StalledDeviceCase> {};
+
+} // namespace
+
+TEST_P(StalledDeviceTest, NeverHoldsTheGame)
+{
+    const StalledDeviceCase& c = GetParam();
+    stall();
+    EXPECT_LT(msTaken([&] { c.act(player, clock); }), c.soundMs + kPromptMs);
+    EXPECT_FALSE(SdlAudioDevice::allClosed()) << "the device was not stalled";
+}
+
+INSTANTIATE_TEST_SUITE_P(SdlPlayerOnAPipe, StalledDeviceTest, ::testing::ValuesIn(kStalledDeviceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The device left at the rest after a stall is not used again: the next sound opens a fresh
+// one, and plays in full once the device takes samples again.
+TEST_F(SdlPlayerOnAPipe, AfterAStallTheNextSoundPlaysOnAFreshDevice)
+{
+    const QByteArray sound = makeWave(300);
+    const qint64 frames = 44100 * 300 / 1000;  // as the device takes it
+    for (const bool samePipe : {true, false}) {
+        SCOPED_TRACE(samePipe ? "the pipe read again" : "a new pipe");
+        stall();
+        EXPECT_LT(msTaken([&] { clock.advance(SdlSoundPlayer::kLingerMs); }), kPromptMs);
+        EXPECT_FALSE(player->isDeviceOpen());
+        EXPECT_FALSE(SdlAudioDevice::allClosed()) << "the device was not stalled";
+
+        Fifo& now = samePipe ? pipe() : newPipe();
+        const qsizetype before = soundingFrames(now.taken());
+        now.read(true);
+        const int openings = player->deviceOpenings();
+        const qint64 ms = msTaken([&] { player->playSync(sound); });
+        EXPECT_GE(ms, 270);
+        EXPECT_LE(ms, 1000);
+        EXPECT_EQ(player->deviceOpenings(), openings + 1);
+        EXPECT_TRUE(waitFor([&] { return soundingFrames(now.taken()) - before >= frames * 95 / 100; }))
+            << soundingFrames(now.taken()) - before << " of " << frames << " frames heard";
+        clock.advance(SdlSoundPlayer::kLingerMs);
+    }
+}
+
+// A device that can no longer be opened (its reader has gone) leaves the game silent at
+// once, and sounds again once it opens.
+TEST_F(SdlPlayerOnAPipe, APlayWhoseDeviceWillNotOpenReturnsAtOnce)
+{
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allClosed));  // the check at load
+    pipe().closeReader();
+    EXPECT_LT(msTaken([&] { player->playAsync(makeWave(300)); }), kPromptMs);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(player->isDeviceOpen());
+    EXPECT_LT(msTaken([&] { player->playSync(makeWave(300)); }), kPromptMs);
+    EXPECT_FALSE(SdlAudioDevice::allClosed()) << "the open did not wait";
+    EXPECT_EQ(player->deviceOpenings(), 1);
+
+    // The reader comes back: the open under way ends, and the next sound plays.
+    pipe().openReader();
+    pipe().read(true);
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allClosed));
+    const qint64 ms = msTaken([&] { player->playSync(makeWave(300)); });
+    EXPECT_GE(ms, 270);
+    EXPECT_LE(ms, 1000);
+    EXPECT_EQ(player->deviceOpenings(), 2);
+    EXPECT_TRUE(player->isDeviceOpen());
 }
 
 // A game window on the real player: its load checks the device and leaves it resting, and
@@ -637,6 +905,42 @@ TEST_F(DrawtonOnTheRealPlayer, TheSoundSwitchOffWakesNothing)
     EXPECT_EQ(player->deviceOpenings(), 2);
     EXPECT_TRUE(player->isDeviceOpen());
     player->stop();
+}
+
+// A game closed while its sound device is stalled ends within a bound of its close, its
+// settings saved first. It runs in a process of its own, which its end ends.
+TEST_F(DrawtonOnTheRealPlayer, ClosedOnAStalledDeviceItEndsPromptlyWithItsSettingsSaved)
+{
+    if (SDL_WasInit(SDL_INIT_AUDIO))
+        GTEST_SKIP() << "SDL audio is already up in this process";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto closeOnAStalledDevice = [this] {
+        using drawton_test::card;
+        Fifo pipe(tmp.path() + "/device");
+        pipe.openReader();
+        pipe.read(true);
+        EnvGuard driver("SDL_AUDIODRIVER", "disk");
+        EnvGuard file("SDL_DISKAUDIOFILE", pipe.path());
+        writeFile(iniFile("Drawton.ini"), "[SETTINGS]\r\nAudio=True\r\n");
+        load();
+        if (!waitFor(SdlAudioDevice::allClosed))
+            return;
+        pipe.read(false);  // from now on, with the pipe emptied: the deal's sounds fill it
+        deal({card(2), card(4, 1), card(6, 2), card(8, 3), card(10)});
+        if (!player->isDeviceOpen() || !pipe.waitFull())
+            return;  // not stalled: the statement returns, and the test fails
+        w->cmdSound_Click();
+
+        // SIGALRM ends the process unless it has ended by itself within a second of its close.
+        itimerval bound{};
+        bound.it_value.tv_sec = 1;
+        setitimer(ITIMER_REAL, &bound, nullptr);
+        w->Unload();
+        std::fputs(qPrintable("saved: " + readFile(iniFile("Drawton.ini")) + "\n"), stderr);
+        tmp.remove();
+        std::exit(shell::EndProgram(0));
+    };
+    EXPECT_EXIT(closeOnAStalledDevice(), ::testing::ExitedWithCode(0), "saved: \\[SETTINGS\\]\r\nAudio=False");
 }
 
 TEST_F(SdlPlayer, StopEndsTheSound)
