@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Colors.h"
+#include "HeldKeys.h"
 #include "Help.h"
 #include "Runtime.h"
 #include "Screen.h"
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QMenu>
+#include <QSet>
 #include <QPainter>
 #include <QWindow>
 #include <cmath>
@@ -52,6 +54,9 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
+        // The window system hands input to a window first, then the window to its control.
+        if (obj->isWindowType())
+            return m_heldKeys.windowEvent(static_cast<QWindow*>(obj), e);
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -75,8 +80,6 @@ private:
         Form* f = formOf(obj);
         if (!f)
             return false;
-        if (!f->Enabled())
-            return true;
         // Held keys repeat key downs only, as the games expect; no key up until release.
         if (e->type() == QEvent::KeyRelease && e->isAutoRepeat())
             return true;
@@ -87,6 +90,19 @@ private:
         m_lastType = e->type();
         m_lastStamp = e->timestamp();
         m_lastKey = e->key();
+        // A key that went down while its window took no input makes no key up either: the
+        // whole keystroke belongs to the time the window was disabled.
+        if (!f->Enabled()) {
+            if (e->type() == QEvent::KeyPress && !e->isAutoRepeat())
+                m_lostKeys.insert(e->key());
+            return true;
+        }
+        if (e->type() == QEvent::KeyRelease) {
+            if (m_lostKeys.remove(e->key()))
+                return true;
+        } else if (!e->isAutoRepeat()) {
+            m_lostKeys.remove(e->key());
+        }
         // Alt+Space is the system's: the window's system menu, whatever control has the focus.
         if (e->type() == QEvent::KeyPress && e->key() == Qt::Key_Space && vbShift(e->modifiers()) == vbAltMask &&
             f->HasSystemMenu) {
@@ -126,6 +142,8 @@ private:
     QEvent::Type m_lastType = QEvent::None;
     quint64 m_lastStamp = 0;
     int m_lastKey = 0;
+    QSet<int> m_lostKeys;  // keys whose key down a disabled window took
+    HeldKeys m_heldKeys;
     static inline bool s_active = true;
 };
 
@@ -467,6 +485,7 @@ void Form::ShowSystemMenu()
     for (const auto& item : m_menuItems)
         own.push_back(menu.addAction(item.first));
     QAction* chosen = menu.exec(mapToGlobal(QPoint(8, 20)));
+    Form_FocusBack();
     // The program's items act once the menu is gone, so a window they open is not under it.
     for (size_t i = 0; i < own.size(); ++i)
         if (chosen == own[i]) {
@@ -532,6 +551,8 @@ bool Form::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
         update();
+    if (e->type() == QEvent::WindowActivate)
+        Form_FocusBack();
     return QWidget::event(e);
 }
 
