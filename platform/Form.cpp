@@ -93,7 +93,9 @@ private:
         // A key that went down while its window took no input makes no key up either: the
         // whole keystroke belongs to the time the window was disabled.
         if (!f->Enabled()) {
-            if (e->type() == QEvent::KeyPress && !e->isAutoRepeat())
+            if (e->type() == QEvent::KeyRelease)
+                m_lostKeys.remove(e->key());
+            else if (!e->isAutoRepeat())
                 m_lostKeys.insert(e->key());
             return true;
         }

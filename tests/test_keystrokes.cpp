@@ -37,6 +37,8 @@ struct StrayCase {
     std::function<QWidget*(Keystrokes&)> downElsewhere;
 };
 
+void PrintTo(const StrayCase& c, std::ostream* os) { *os << c.name; }
+
 class Keystrokes : public GameFixture {
 public:
     static std::vector<StrayCase> strayCases();
@@ -195,7 +197,8 @@ std::vector<StrayCase> Keystrokes::strayCases()
              });
              w->PlayerProfile_Click();
              activate(w);
-             // The message box takes the key down that answers it.
+             // Enter in the name box brings up the question; it is answered Yes with the
+             // message box's own keys, the profile is saved and the window closes.
              t.msgBoxAnswer = platform::vbYes;
              enterInTheNameBox(t, "Ann");
              w->PlayerProfile_Click();
