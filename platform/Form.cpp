@@ -80,25 +80,29 @@ private:
         Form* f = formOf(obj);
         if (!f)
             return false;
+        // One preview per key event, however far the event propagates.
+        const bool seen =
+            e == m_lastEvent && e->type() == m_lastType && e->timestamp() == m_lastStamp && e->key() == m_lastKey;
+        // A key that goes down while its window takes no input makes no key up either: the
+        // whole keystroke belongs to the time the window was disabled.
+        if (!f->Enabled()) {
+            if (!seen) {
+                if (e->type() == QEvent::KeyRelease)
+                    m_lostKeys.remove(e->key());
+                else if (!e->isAutoRepeat())
+                    m_lostKeys.insert(e->key());
+            }
+            return true;
+        }
         // Held keys repeat key downs only, as the games expect; no key up until release.
         if (e->type() == QEvent::KeyRelease && e->isAutoRepeat())
             return true;
-        // One preview per key event, however far the event propagates.
-        if (e == m_lastEvent && e->type() == m_lastType && e->timestamp() == m_lastStamp && e->key() == m_lastKey)
+        if (seen)
             return false;
         m_lastEvent = e;
         m_lastType = e->type();
         m_lastStamp = e->timestamp();
         m_lastKey = e->key();
-        // A key that went down while its window took no input makes no key up either: the
-        // whole keystroke belongs to the time the window was disabled.
-        if (!f->Enabled()) {
-            if (e->type() == QEvent::KeyRelease)
-                m_lostKeys.remove(e->key());
-            else if (!e->isAutoRepeat())
-                m_lostKeys.insert(e->key());
-            return true;
-        }
         if (e->type() == QEvent::KeyRelease) {
             if (m_lostKeys.remove(e->key()))
                 return true;
