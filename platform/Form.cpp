@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Colors.h"
+#include "HeldKeys.h"
 #include "Help.h"
 #include "Runtime.h"
 #include "Screen.h"
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QMenu>
+#include <QSet>
 #include <QPainter>
 #include <QWindow>
 #include <cmath>
@@ -52,6 +54,9 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
+        // The window system hands input to a window first, then the window to its control.
+        if (obj->isWindowType())
+            return m_heldKeys.windowEvent(static_cast<QWindow*>(obj), e);
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -75,18 +80,35 @@ private:
         Form* f = formOf(obj);
         if (!f)
             return false;
-        if (!f->Enabled())
+        // One preview per key event, however far the event propagates.
+        const bool seen =
+            e == m_lastEvent && e->type() == m_lastType && e->timestamp() == m_lastStamp && e->key() == m_lastKey;
+        // A key that goes down while its window takes no input makes no key up either: the
+        // whole keystroke belongs to the time the window was disabled.
+        if (!f->Enabled()) {
+            if (!seen) {
+                if (e->type() == QEvent::KeyRelease)
+                    m_lostKeys.remove(e->key());
+                else if (!e->isAutoRepeat())
+                    m_lostKeys.insert(e->key());
+            }
             return true;
+        }
         // Held keys repeat key downs only, as the games expect; no key up until release.
         if (e->type() == QEvent::KeyRelease && e->isAutoRepeat())
             return true;
-        // One preview per key event, however far the event propagates.
-        if (e == m_lastEvent && e->type() == m_lastType && e->timestamp() == m_lastStamp && e->key() == m_lastKey)
+        if (seen)
             return false;
         m_lastEvent = e;
         m_lastType = e->type();
         m_lastStamp = e->timestamp();
         m_lastKey = e->key();
+        if (e->type() == QEvent::KeyRelease) {
+            if (m_lostKeys.remove(e->key()))
+                return true;
+        } else if (!e->isAutoRepeat()) {
+            m_lostKeys.remove(e->key());
+        }
         // Alt+Space is the system's: the window's system menu, whatever control has the focus.
         if (e->type() == QEvent::KeyPress && e->key() == Qt::Key_Space && vbShift(e->modifiers()) == vbAltMask &&
             f->HasSystemMenu) {
@@ -126,6 +148,8 @@ private:
     QEvent::Type m_lastType = QEvent::None;
     quint64 m_lastStamp = 0;
     int m_lastKey = 0;
+    QSet<int> m_lostKeys;  // keys whose key down a disabled window took
+    HeldKeys m_heldKeys;
     static inline bool s_active = true;
 };
 
@@ -467,6 +491,7 @@ void Form::ShowSystemMenu()
     for (const auto& item : m_menuItems)
         own.push_back(menu.addAction(item.first));
     QAction* chosen = menu.exec(mapToGlobal(QPoint(8, 20)));
+    Form_FocusBack();
     // The program's items act once the menu is gone, so a window they open is not under it.
     for (size_t i = 0; i < own.size(); ++i)
         if (chosen == own[i]) {
@@ -532,6 +557,8 @@ bool Form::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
         update();
+    if (e->type() == QEvent::WindowActivate)
+        Form_FocusBack();
     return QWidget::event(e);
 }
 

@@ -132,6 +132,9 @@ protected:
     virtual void Form_MouseDown(int button, int shift, double x, double y) { (void)button; (void)shift; (void)x; (void)y; }
     virtual void Form_MouseUp(int button, int shift, double x, double y) { (void)button; (void)shift; (void)x; (void)y; }
     virtual void Form_Paint() {}
+    // The window has the keyboard again after another window or its system menu had it: a
+    // key released meanwhile went there.
+    virtual void Form_FocusBack() {}
     // The default window procedure: the caption drag; everything else is ignored.
     intptr_t DefWindowProc(unsigned msg, uintptr_t wParam, intptr_t lParam);
 

@@ -192,6 +192,8 @@ void GameWindow::cmdSound_Click()
 void GameWindow::imgAudio_Click() { cmdSound_Click(); }
 
 void GameWindow::Form_KeyUp(int&, int) { KeyLatch = false; }
+// The key up that would have re-armed the latch may have gone to the other window or the menu.
+void GameWindow::Form_FocusBack() { KeyLatch = false; }
 
 // ---- title strip
 

@@ -85,6 +85,7 @@ public:
 
 protected:
     void Form_KeyUp(int& keyCode, int shift) override;
+    void Form_FocusBack() override;
     void Form_MouseDown(int button, int shift, double x, double y) override;
     void Form_Paint() override;
     void FormCaption_MouseDown(int button, int shift, double x, double y);

@@ -101,6 +101,9 @@ void frmSplash::Form_Load()
     WaitWholeSeconds(platform::clock().now(), 3);
     cmdPlay->show();
     cmdExit->show();
+    // The window was shown with nothing to focus: the first in the tab order takes it now,
+    // whether the window manager activated the window before the buttons appeared or after.
+    cmdPlay->setFocus();
 }
 
 void frmSplash::RescaleSplash() { RescaleSplashControls(*this); }

@@ -430,6 +430,49 @@ TEST_F(FrameTest, ReleasingAnyKeyReArmsTheLatch)
     EXPECT_EQ(platform::vbKeyCode(Qt::Key_Minus, Qt::KeypadModifier), 109);
 }
 
+TEST_F(FrameTest, TheLatchIsClearedWhenTheWindowGetsTheKeysBack)
+{
+    // F12 goes down in the game window and comes up where something else has the keys; the
+    // first F12 afterwards switches the sound all the same.
+    struct Case {
+        const char* what;
+        std::function<void()> takeTheKeys;
+    };
+    const Case cases[] = {
+        {"the window's system menu",
+         [this] {
+             QTimer::singleShot(0, [] {
+                 if (QWidget* menu = QApplication::activePopupWidget())
+                     menu->close();
+             });
+             win->ShowSystemMenu();
+         }},
+        {"a child window",
+         [this] {
+             std::unique_ptr<Form> dlg(new TestDialog(*win));
+             auto* d = static_cast<TestDialog*>(dlg.get());
+             d->whileOpen = [d] {
+                 d->activateWindow();
+                 QCoreApplication::processEvents();
+             };
+             win->ShowFormModal(dlg);
+             win->activateWindow();
+             QCoreApplication::processEvents();
+         }},
+    };
+    win->activateWindow();
+    QCoreApplication::processEvents();
+    for (const Case& c : cases) {
+        const bool before = win->SoundOn;
+        keyDown(win, Qt::Key_F12);
+        ASSERT_NE(win->SoundOn, before);
+        c.takeTheKeys();
+        keyDown(win, Qt::Key_F12);
+        EXPECT_EQ(win->SoundOn, before) << c.what;
+        keyUp(win, Qt::Key_F12);
+    }
+}
+
 TEST_F(FrameTest, HelpButtonOpensTheContentsAndTheUnloadClosesTheViewer)
 {
     click(win->tbHelp);

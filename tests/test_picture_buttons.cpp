@@ -157,6 +157,90 @@ TEST_F(ButtonTest, EnterAndSpaceActOnRelease)
     EXPECT_EQ(clicks, (QStringList{"a", "a"}));
 }
 
+TEST_F(ButtonTest, AKeyUpClicksOnlyAfterItsOwnKeyDownWithTheFocusKept)
+{
+    // Key events to the focused control, each with a time of its own, as a person presses.
+    auto down = [this](Qt::Key k, bool repeat = false) { keyDown(form, k, Qt::NoModifier, repeat); };
+    auto up = [this](Qt::Key k) { keyUp(form, k); };
+    struct Case {
+        const char* what;
+        std::function<void()> keys;
+        QStringList clicked;
+        const char* picture = "a focus";  // a's picture afterwards
+    };
+    const Case cases[] = {
+        {"Enter down and up", [&] { down(Qt::Key_Return); up(Qt::Key_Return); }, {"a"}},
+        {"Space down and up", [&] { down(Qt::Key_Space); up(Qt::Key_Space); }, {"a"}},
+        {"a key up alone", [&] { up(Qt::Key_Return); up(Qt::Key_Space); }, {}},
+        {"repeats of a key that went down elsewhere, then its key up",
+         [&] {
+             down(Qt::Key_Space, true);
+             down(Qt::Key_Space, true);
+             up(Qt::Key_Space);
+         },
+         {}},
+        {"Space down on a, up on b",
+         [&] {
+             down(Qt::Key_Space);
+             b->setFocus();
+             up(Qt::Key_Space);
+         },
+         {},
+         "a normal"},
+        {"Space down on a, to b and back, up on a",
+         [&] {
+             down(Qt::Key_Space);
+             b->setFocus();
+             a->setFocus();
+             up(Qt::Key_Space);
+         },
+         {}},
+        {"Enter down, Space down and up, Enter up: the keystroke that went down last",
+         [&] {
+             down(Qt::Key_Return);
+             down(Qt::Key_Space);
+             up(Qt::Key_Space);
+             up(Qt::Key_Return);
+         },
+         {"a"}},
+        {"Enter handed to the default button, then its key up",
+         [&] {
+             down(Qt::Key_Return);
+             a->AccessKeyPress(13);
+             up(Qt::Key_Return);
+         },
+         {"a"}},
+        {"Space down while the window takes no input, up after",
+         [&] {
+             form->setEnabled(false);
+             down(Qt::Key_Space);
+             form->setEnabled(true);
+             up(Qt::Key_Space);
+         },
+         {}},
+        {"Space down, up while the window takes no input, down again, up after",
+         [&] {
+             down(Qt::Key_Space);
+             form->setEnabled(false);
+             up(Qt::Key_Space);
+             down(Qt::Key_Space);
+             form->setEnabled(true);
+             up(Qt::Key_Space);
+         },
+         {},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        a->setFocus();
+        clicks.clear();
+        c.keys();
+        EXPECT_EQ(clicks, c.clicked) << c.what;
+        if (c.picture) {
+            EXPECT_EQ(shown(a), c.picture) << c.what;
+        }
+    }
+}
+
 TEST_F(ButtonTest, AltSpaceDoesNotPress)
 {
     a->setFocus();

@@ -155,6 +155,27 @@ TEST_F(StartupTest, PlayHidesTheButtonsAndTheGameWindowReplacesTheStartWindow)
     delete splash;
 }
 
+TEST_F(StartupTest, PlayHasTheFocusWhenTheButtonsAppearSoEnterPlays)
+{
+    auto* splash = new shell::frmSplash;
+    splash->Show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(splash->focusWidget(), splash->cmdPlay);
+    EXPECT_EQ(splash->cmdPlay->shownPicture().name(), splash->cmdPlay->PictureFocus().name());
+    for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        e.setTimestamp(nextStamp());
+        QApplication::sendEvent(splash->focusWidget(), &e);
+    }
+    EXPECT_FALSE(splash->isLoaded());
+    auto* game = splash->gameWindow();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->isVisible());
+    game->Unload();
+    delete game;
+    delete splash;
+}
+
 TEST_F(StartupTest, AtTwelveTwipsPerPixelControlsMoveAndButtonsShrinkButTheWindowKeepsItsSize)
 {
     platform::Screen().TwipsPerPixelX = 12;
@@ -163,7 +184,9 @@ TEST_F(StartupTest, AtTwelveTwipsPerPixelControlsMoveAndButtonsShrinkButTheWindo
     splash->Show();
     // 600 x 5160 twips moved by 0.8 stay at 40, 344 pixels at 12 twips per pixel.
     EXPECT_EQ(splash->cmdPlay->pos(), QPoint(40, 344));
-    EXPECT_EQ(splash->cmdPlay->size(), QSize(80, 26));  // 100 x 32 pictures, sizes times 0.8
+    EXPECT_EQ(splash->cmdExit->size(), QSize(64, 20));  // 80 x 25 pictures, sizes times 0.8
+    // Play has the focus: it shows its focus picture, and a picture gives a button its size.
+    EXPECT_EQ(splash->cmdPlay->size(), QSize(100, 32));
     EXPECT_EQ(splash->client()->size(), QSize(344, 396));
     splash->Unload();
     delete splash;

@@ -113,7 +113,12 @@ void PictureButton::keyPressEvent(QKeyEvent* e)
     }
     int code = platform::vbKeyCode(e->key(), e->modifiers());
     int shift = vbShift(e->modifiers());
-    if (code == 32 && shift != platform::vbAltMask && !m_pressed) {
+    // A keystroke starts here only with its own key down: the repeats of a key that went
+    // down elsewhere (a window that closed on it) press nothing.
+    const bool space = code == 32 && shift != platform::vbAltMask;
+    if ((code == 13 || space) && !e->isAutoRepeat())
+        m_keyDown = code;
+    if (space && m_keyDown == 32 && !m_pressed) {
         m_pressed = true;
         ShowPicture(m_down);
     }
@@ -142,13 +147,20 @@ void PictureButton::keyReleaseEvent(QKeyEvent* e)
     }
     int code = platform::vbKeyCode(e->key(), e->modifiers());
     int shift = vbShift(e->modifiers());
+    // Like the mouse: a key up clicks only when its key down came here, to this button
+    // with the focus since; a key up whose key down another window or control took is none.
+    const bool stroke = code != 0 && code == m_keyDown;
+    if (stroke)
+        m_keyDown = 0;
     if (code == 13 && shift == 0) {
         m_pressed = false;
-        emit Click();
+        if (stroke)
+            emit Click();
     } else if (code == 32 && shift != platform::vbAltMask) {
         m_pressed = false;
         ShowPicture(releasedPicture());
-        emit Click();
+        if (stroke)
+            emit Click();
     }
     if (code != 13 && code != 0)
         emit KeyUp(code, shift);
@@ -158,6 +170,7 @@ void PictureButton::AccessKeyPress(int keyAscii)
 {
     if (keyAscii == 13) {
         m_pressed = false;
+        m_keyDown = 0;  // the keystroke has acted: its key up clicks nothing more
         emit Click();
     }
 }
@@ -168,7 +181,14 @@ void PictureButton::focusInEvent(QFocusEvent*)
         ShowPicture(releasedPicture());
 }
 
-void PictureButton::focusOutEvent(QFocusEvent*) { ShowPicture(m_normal); }
+void PictureButton::focusOutEvent(QFocusEvent*)
+{
+    // A keystroke in progress ends with the focus; a held mouse press goes on.
+    m_keyDown = 0;
+    if (!m_leftPressSeen)
+        m_pressed = false;
+    ShowPicture(m_normal);
+}
 
 iButton::iButton(QWidget* container, const QString& name) : PictureButton(container, name, true) {}
 

@@ -1,0 +1,464 @@
+// One keystroke, one action, in the window where its key went down: a key up whose key down
+// went to another window or came while the window was busy clicks nothing; a held key
+// clicks once, at its release, however the window system sends its repeats; and a window
+// opened from a key up closes by its own keys and by the mouse.
+#include "Fixture.h"
+
+#include "blackjack/frmMain.h"
+#include "cardgames/NewPlayer.h"
+#include "cardgames/frmDisp.h"
+#include "cardgames/frmOption.h"
+#include "platform/HeldKeys.h"
+#include "shell/modMutex.h"
+#include "slotmachine/Rules.h"
+#include "slotmachine/frmMain.h"
+
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+QString charOf(Qt::Key k)
+{
+    switch (k) {
+    case Qt::Key_Return: return QStringLiteral("\r");
+    case Qt::Key_Space: return QStringLiteral(" ");
+    default: return {};
+    }
+}
+
+class Keystrokes;
+
+struct StrayCase {
+    const char* name;
+    Qt::Key key;
+    // Leaves the game window active after a key down that something else took; the key up
+    // still to come then reaches the game window's focused button.
+    std::function<QWidget*(Keystrokes&)> downElsewhere;
+};
+
+void PrintTo(const StrayCase& c, std::ostream* os) { *os << c.name; }
+
+class Keystrokes : public GameFixture {
+public:
+    static std::vector<StrayCase> strayCases();
+
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        kestrin::Score = 0;
+        kestrin::Bet = 0;
+        kestrin::HandsPlayed = 0;
+        kestrin::StatsOnExit = false;
+        shell::PlayerNumber = 0;
+        shell::PlayerName.clear();
+    }
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        kestrinWindow.reset();
+        reelwickWindow.reset();
+        if (shell::AppMutex)
+            shell::ReleaseAppMutex(shell::AppMutex);
+        shell::IniPath.clear();
+        shell::PlayerName.clear();
+        kestrin::StatsOnExit = false;
+        kestrin::HandsPlayed = 0;
+    }
+
+    kestrin::frmMain* kestrin()
+    {
+        shell::IniPath = iniFile("Kestrin.ini");
+        kestrinWindow = std::make_unique<kestrin::frmMain>();
+        kestrinWindow->Load();
+        activate(kestrinWindow.get());
+        watch(kestrinWindow.get());
+        return kestrinWindow.get();
+    }
+    reelwick::frmMain* reelwick()
+    {
+        shell::IniPath = iniFile("Reelwick.ini");
+        reelwickWindow = std::make_unique<reelwick::frmMain>();
+        reelwickWindow->Load();
+        activate(reelwickWindow.get());
+        watch(reelwickWindow.get());
+        return reelwickWindow.get();
+    }
+    static void activate(QWidget* window)
+    {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    // Notes every Click of the window's picture buttons in `clicks`.
+    void watch(QWidget* window)
+    {
+        for (auto* b : window->findChildren<shell::PictureButton*>())
+            QObject::connect(b, &shell::PictureButton::Click, window, [this, b] { clicks << b->objectName(); });
+    }
+
+    // A key going down or up at the focused control, as a person presses it: each event on
+    // its own, with its character and a time of its own.
+    static void down(Qt::Key k, bool repeat = false) { send(QEvent::KeyPress, k, repeat); }
+    static void up(Qt::Key k) { send(QEvent::KeyRelease, k, false); }
+    static void send(QEvent::Type type, Qt::Key k, bool repeat)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent e(type, k, Qt::NoModifier, charOf(k), repeat);
+        e.setTimestamp(nextStamp());
+        QApplication::sendEvent(target, &e);
+    }
+    // A key event as the window system hands it to a window, with the window system's time
+    // and its repeat mark.
+    static void fromSystem(QWidget* window, QEvent::Type type, Qt::Key k, quint64 time, bool marked = false)
+    {
+        QKeyEvent e(type, k, Qt::NoModifier, charOf(k), marked);
+        e.setTimestamp(time);
+        QApplication::sendEvent(window->windowHandle(), &e);
+    }
+    // A keystroke from the window system, the key up given its moment to pair with a repeat.
+    void keystrokeFromSystem(QWidget* window, Qt::Key k)
+    {
+        systemTime += 1000;
+        fromSystem(window, QEvent::KeyPress, k, systemTime);
+        systemTime += 120;
+        fromSystem(window, QEvent::KeyRelease, k, systemTime);
+        clock.advance(platform::HeldKeys::Wait);
+    }
+
+    // Opens the window's system menu with Alt+Space and chooses the item with Enter: the
+    // menu acts on the key down, the key up stays with the caller. `chosen` runs as the
+    // menu closes, before the item acts.
+    static void chooseFromSystemMenu(const QString& item, const std::function<void()>& chosen = {})
+    {
+        QTimer::singleShot(0, [item, chosen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith(item))
+                    menu->setActiveAction(a);
+            QTest::keyPress(menu, Qt::Key_Return);
+            if (chosen)
+                chosen();
+        });
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, Qt::AltModifier, QStringLiteral(" "));
+        e.setTimestamp(nextStamp());
+        QApplication::sendEvent(focus, &e);
+    }
+
+    std::unique_ptr<kestrin::frmMain> kestrinWindow;
+    std::unique_ptr<reelwick::frmMain> reelwickWindow;
+    QStringList clicks;
+    quint64 systemTime = 500000;
+};
+
+// ---- a key up whose key down something else took
+
+std::vector<StrayCase> Keystrokes::strayCases()
+{
+    // The profile window saves and closes on Enter's key down in its name box.
+    auto enterInTheNameBox = [](Keystrokes& t, const QString& name) {
+        t.whenShown<cardgames::NewPlayer>([name](cardgames::NewPlayer& p) {
+            EXPECT_EQ(QApplication::focusWidget(), p.Text1);
+            QTest::keyClicks(p.Text1, name);
+            down(Qt::Key_Return);
+            EXPECT_FALSE(p.isLoaded());
+        });
+    };
+    return {
+        {"EnterInTheProfileNameBox", Qt::Key_Return,
+         [enterInTheNameBox](Keystrokes& t) -> QWidget* {
+             auto* w = t.kestrin();
+             enterInTheNameBox(t, "Ann");
+             w->PlayerProfile_Click();
+             EXPECT_EQ(shell::PlayerName, "Ann");
+             activate(w);
+             return w;
+         }},
+        {"EnterHeldInTheProfileNameBoxRepeatsOnTheGameWindow", Qt::Key_Return,
+         [enterInTheNameBox](Keystrokes& t) -> QWidget* {
+             auto* w = t.kestrin();
+             enterInTheNameBox(t, "Ann");
+             w->PlayerProfile_Click();
+             activate(w);
+             for (int i = 0; i < 3; ++i)
+                 down(Qt::Key_Return, true);
+             return w;
+         }},
+        {"TheReplaceQuestionAnsweredYesWithEnter", Qt::Key_Return,
+         [enterInTheNameBox](Keystrokes& t) -> QWidget* {
+             auto* w = t.kestrin();
+             t.whenShown<cardgames::NewPlayer>([](cardgames::NewPlayer& p) {
+                 QTest::keyClicks(p.Text1, "Ann");
+                 click(p.cmdOK1);
+             });
+             w->PlayerProfile_Click();
+             activate(w);
+             // Enter in the name box brings up the question; it is answered Yes with the
+             // message box's own keys, the profile is saved and the window closes.
+             t.msgBoxAnswer = platform::vbYes;
+             enterInTheNameBox(t, "Ann");
+             w->PlayerProfile_Click();
+             EXPECT_EQ(t.msgBoxes.size(), 1u);
+             activate(w);
+             return w;
+         }},
+        {"OptionsClosedByTheirSystemMenuWithEnter", Qt::Key_Return,
+         [](Keystrokes& t) -> QWidget* {
+             auto* w = t.kestrin();
+             w->iButton1->setFocus();
+             t.whenShown<cardgames::frmOption>([](cardgames::frmOption& o) {
+                 chooseFromSystemMenu("&Close");
+                 EXPECT_FALSE(o.isLoaded());
+             });
+             down(Qt::Key_Return);
+             up(Qt::Key_Return);
+             EXPECT_EQ(t.shownCount, 1);
+             activate(w);
+             return w;
+         }},
+        {"MaximumExceededClosedWithEnter", Qt::Key_Return,
+         [](Keystrokes& t) -> QWidget* {
+             auto* w = t.reelwick();
+             w->Score = 999990;
+             for (int i = 0; i < 3; ++i)
+                 t.rnd.pushInt(reelwick::Seven - 1, 10);
+             click(w->cmdPlay);
+             EXPECT_EQ(t.msgBoxes.size(), 1u);
+             return w;
+         }},
+        {"EnterPressedWhileASpinRuns", Qt::Key_Return,
+         [](Keystrokes& t) -> QWidget* {
+             auto* w = t.reelwick();
+             for (int i = 0; i < 3; ++i)
+                 t.rnd.pushInt(reelwick::Lemon - 1, 10);
+             t.clock.onSleep = [&t](int) {
+                 t.clock.onSleep = nullptr;
+                 down(Qt::Key_Return);
+             };
+             click(w->cmdPlay);
+             EXPECT_EQ(t.rnd.drawn, 3);
+             return w;
+         }},
+        {"SpacePressedWhileADealRunsReleasedOnHit", Qt::Key_Space,
+         [](Keystrokes& t) -> QWidget* {
+             auto* w = t.kestrin();
+             for (int n : {10, 35, 20, 47})  // player 10 and 7, dealer 9 down and 8 up: the player acts
+                 t.rnd.pushInt(n - 1, 52);
+             t.clock.onSleep = [&t](int) {
+                 t.clock.onSleep = nullptr;
+                 down(Qt::Key_Space);
+             };
+             click(w->cmdDeal);
+             EXPECT_EQ(QApplication::focusWidget(), w->cmdHit);
+             return w;
+         }},
+        {"SpaceDownOnDealAnArrowToExit", Qt::Key_Space,
+         [](Keystrokes& t) -> QWidget* {
+             auto* w = t.kestrin();
+             w->cmdDeal->setFocus();
+             down(Qt::Key_Space);
+             EXPECT_EQ(w->cmdDeal->shownPicture().name(), w->cmdDeal->PictureDown().name());
+             down(Qt::Key_Right);
+             up(Qt::Key_Right);
+             EXPECT_EQ(QApplication::focusWidget(), w->cmdExit);
+             return w;
+         }},
+        {"SpaceDownOnDealAwayAndBackWithArrows", Qt::Key_Space,
+         [](Keystrokes& t) -> QWidget* {
+             auto* w = t.kestrin();
+             w->cmdDeal->setFocus();
+             down(Qt::Key_Space);
+             for (Qt::Key k : {Qt::Key_Right, Qt::Key_Left}) {
+                 down(k);
+                 up(k);
+             }
+             EXPECT_EQ(QApplication::focusWidget(), w->cmdDeal);
+             // The press ended with the focus: Deal shows its focus picture again.
+             EXPECT_EQ(w->cmdDeal->shownPicture().name(), w->cmdDeal->PictureFocus().name());
+             return w;
+         }},
+    };
+}
+
+class StrayKeyUp : public Keystrokes, public ::testing::WithParamInterface<StrayCase> {};
+
+TEST_P(StrayKeyUp, ClicksNothing)
+{
+    QWidget* game = GetParam().downElsewhere(*this);
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(QApplication::focusWidget()->window(), game);
+    clicks.clear();
+    // A window that a wrong click opens is closed again, so the test can report it.
+    QTimer closeWrongWindow;
+    closeWrongWindow.setSingleShot(true);
+    QObject::connect(&closeWrongWindow, &QTimer::timeout, [] {
+        if (auto* f = qobject_cast<platform::Form*>(QApplication::activeModalWidget()))
+            f->Unload();
+    });
+    closeWrongWindow.start(0);
+    up(GetParam().key);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, QStringList());
+    EXPECT_TRUE(static_cast<platform::Form*>(game)->isLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(TheKeyDownWentElsewhere, StrayKeyUp, ::testing::ValuesIn(Keystrokes::strayCases()),
+                         [](const ::testing::TestParamInfo<StrayCase>& i) { return std::string(i.param.name); });
+
+TEST_F(Keystrokes, TheExitStatisticsWaitForTheirOwnKeystroke)
+{
+    auto* w = kestrin();
+    kestrin::StatsOnExit = true;
+    kestrin::HandsPlayed = 1;
+    bool openAfterTheMenusKeyUp = false;
+    chooseFromSystemMenu("&Close", [&] {
+        whenShown<cardgames::frmDisp>([&](cardgames::frmDisp& d) {
+            EXPECT_EQ(QApplication::focusWidget(), d.cmdOK);
+            up(Qt::Key_Return);  // the key up of the Enter that chose Close
+            openAfterTheMenusKeyUp = d.isLoaded();
+            down(Qt::Key_Return);
+            up(Qt::Key_Return);
+            EXPECT_FALSE(d.isLoaded());
+        });
+    });
+    EXPECT_EQ(shownCount, 1);
+    EXPECT_TRUE(openAfterTheMenusKeyUp);
+    EXPECT_FALSE(w->isLoaded());
+}
+
+// ---- held keys
+
+TEST_F(Keystrokes, AHeldKeyClicksOnceAtItsRelease)
+{
+    // The window system repeats a held key as key up and key down pairs with the same time
+    // (after a first delay, then every 40 ms); it marks a pair as a repeat only when it
+    // has both at hand, and a pair's key down may come late.
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        int repeats;
+        bool marked;
+        bool lateKeyDown;  // the first pair's key down arrives after the key up's wait
+    };
+    const Case cases[] = {
+        {"Enter pressed and released", Qt::Key_Return, 0, false, false},
+        {"Space pressed and released", Qt::Key_Space, 0, false, false},
+        {"Enter held, repeats marked", Qt::Key_Return, 20, true, false},
+        {"Enter held, repeats unmarked", Qt::Key_Return, 20, false, false},
+        {"Space held, repeats unmarked", Qt::Key_Space, 20, false, false},
+        {"Space held, repeats marked", Qt::Key_Space, 20, true, false},
+        {"Enter held, a repeat's key down late", Qt::Key_Return, 20, false, true},
+    };
+    auto* w = kestrin();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->cmdBetUp->setFocus();
+        clicks.clear();
+        systemTime += 10000;
+        fromSystem(w, QEvent::KeyPress, c.key, systemTime);
+        clock.advance(500);
+        for (int i = 0; i < c.repeats; ++i) {
+            systemTime += 40;
+            fromSystem(w, QEvent::KeyRelease, c.key, systemTime, c.marked);
+            if (c.lateKeyDown && i == 0)
+                clock.advance(platform::HeldKeys::Wait);
+            fromSystem(w, QEvent::KeyPress, c.key, systemTime, c.marked);
+            clock.advance(40);
+            if (!c.lateKeyDown) {
+                ASSERT_EQ(clicks, QStringList()) << "a click before the release, repeat " << i;
+                if (c.key == Qt::Key_Space) {
+                    EXPECT_EQ(w->cmdBetUp->shownPicture().name(), w->cmdBetUp->PictureDown().name());
+                }
+            }
+        }
+        systemTime += 30;
+        fromSystem(w, QEvent::KeyRelease, c.key, systemTime);
+        clock.advance(platform::HeldKeys::Wait);
+        EXPECT_EQ(clicks, QStringList{"cmdBetUp"});
+        EXPECT_EQ(w->cmdBetUp->shownPicture().name(), w->cmdBetUp->PictureFocus().name());
+    }
+}
+
+TEST_F(Keystrokes, AHeldF12SwitchesTheSoundOnceWhateverTheRepeatsLookLike)
+{
+    auto* w = kestrin();
+    for (bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "repeats marked" : "repeats unmarked");
+        const bool before = w->SoundOn;
+        systemTime += 10000;
+        fromSystem(w, QEvent::KeyPress, Qt::Key_F12, systemTime);
+        const bool switched = w->SoundOn;
+        EXPECT_NE(switched, before);
+        for (int i = 0; i < 10; ++i) {
+            systemTime += 40;
+            fromSystem(w, QEvent::KeyRelease, Qt::Key_F12, systemTime, marked);
+            fromSystem(w, QEvent::KeyPress, Qt::Key_F12, systemTime, marked);
+            clock.advance(40);
+            ASSERT_EQ(w->SoundOn, switched) << "repeat " << i;
+        }
+        fromSystem(w, QEvent::KeyRelease, Qt::Key_F12, systemTime + 20);
+        clock.advance(platform::HeldKeys::Wait);
+        EXPECT_EQ(w->SoundOn, switched);
+    }
+}
+
+TEST_F(Keystrokes, AKeyUpHeldBackForItsRepeatKeepsItsPlaceAmongOtherInput)
+{
+    // Enter released on the bet button, then at once a click on Deal: the bet goes up before
+    // the round is dealt.
+    auto* w = kestrin();
+    for (int n : {10, 35, 20, 47})
+        rnd.pushInt(n - 1, 52);
+    w->cmdBetUp->setFocus();
+    fromSystem(w, QEvent::KeyPress, Qt::Key_Return, ++systemTime);
+    fromSystem(w, QEvent::KeyRelease, Qt::Key_Return, systemTime += 100);
+    EXPECT_EQ(clicks, QStringList());
+    // The click as the window system hands it to the window.
+    const QPoint deal = w->cmdDeal->mapTo(w, QPoint(w->cmdDeal->width() / 2, w->cmdDeal->height() / 2));
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, deal);
+    EXPECT_EQ(clicks, (QStringList{"cmdBetUp", "cmdDeal"}));
+}
+
+// ---- a window opened from a key up
+
+TEST_F(Keystrokes, AWindowOpenedFromAKeyUpClosesByItsOwnKeysAndByTheMouse)
+{
+    auto* w = kestrin();
+    struct Way {
+        const char* what;
+        std::function<void(QWidget* window)> act;
+    };
+    const Way openers[] = {
+        {"Enter", [](QWidget*) { down(Qt::Key_Return); up(Qt::Key_Return); }},
+        {"Space", [](QWidget*) { down(Qt::Key_Space); up(Qt::Key_Space); }},
+        {"Enter from the window system", [this](QWidget* window) { keystrokeFromSystem(window, Qt::Key_Return); }},
+    };
+    const Way closers[] = {
+        {"Enter", [](QWidget*) { down(Qt::Key_Return); up(Qt::Key_Return); }},
+        {"Space", [](QWidget*) { down(Qt::Key_Space); up(Qt::Key_Space); }},
+        {"Enter from the window system", [this](QWidget* window) { keystrokeFromSystem(window, Qt::Key_Return); }},
+        {"the mouse", [](QWidget* window) { click(static_cast<cardgames::frmOption*>(window)->cmdOK); }},
+    };
+    for (const Way& open : openers)
+        for (const Way& close : closers) {
+            SCOPED_TRACE(std::string(open.what) + " opens, " + close.what + " closes");
+            activate(w);
+            w->iButton1->setFocus();
+            shownCount = 0;
+            bool closed = false;
+            whenShown<cardgames::frmOption>([&](cardgames::frmOption& o) {
+                EXPECT_EQ(QApplication::focusWidget(), o.cmdOK);
+                close.act(&o);
+                closed = !o.isLoaded();
+            });
+            open.act(w);
+            EXPECT_EQ(shownCount, 1);
+            EXPECT_TRUE(closed);
+        }
+}
+
+} // namespace
