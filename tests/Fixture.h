@@ -142,6 +142,17 @@ protected:
         }
     }
 
+    // What a player may press during a wait: a click on a button, or Space or Enter on it.
+    enum class Press { Click, Space, Enter };
+    // That press on `b`, left queued like queueClick's click.
+    static void queuePress(Press p, QWidget* b)
+    {
+        if (p == Press::Click)
+            queueClick(b);
+        else
+            queueKey(p == Press::Space ? Qt::Key_Space : Qt::Key_Return, b);
+    }
+
     // The six score places as they show: "-" minus, a digit, "." for a hidden place.
     static QString scoreShown(const shell::GameWindow& w)
     {

@@ -394,13 +394,13 @@ TEST_F(Drawton, PayoffScoreTextAndCoinsPerMultiplier)
 // stays to be read and no hand is dealt.
 TEST_F(Drawton, ADealQueuedDuringTheClosingSoundsLeavesTheResult)
 {
-    enum Input { Space, Enter, Click };
+    using enum Press;
     struct Case {
         const char* name;
         std::initializer_list<int> five;
         std::initializer_list<int> held, replacements;
         QByteArray frmMain::*during;  // the synchronous sound the input comes in
-        Input input;
+        Press input;
         int row;
         QString result;
     };
@@ -426,10 +426,7 @@ TEST_F(Drawton, ADealQueuedDuringTheClosingSoundsLeavesTheResult)
                 return;
             queued = true;
             EXPECT_EQ(QApplication::focusWidget(), w->cmdDeal);
-            if (c.input == Click)
-                queueClick(w->cmdDeal);
-            else
-                queueKey(c.input == Space ? Qt::Key_Space : Qt::Key_Return);
+            queuePress(c.input, w->cmdDeal);
         };
         // Notes when the input reaches Deal, before the window may drop it.
         struct Arrival : QObject {

@@ -1069,13 +1069,13 @@ TEST_F(KestrinRound, ASecondStandTwoWhileTheDealerPlaysDoesNotSettleAgain)
 // no round is dealt.
 TEST_F(KestrinRound, ADealQueuedDuringTheSettlementsSoundsLeavesTheResult)
 {
-    enum Input { Click, Space, Enter };
+    using enum Press;
     struct Case {
         const char* name;
         std::vector<int> cards;  // the player's two, the hole card, the dealer's up card, then the draws
         std::vector<void (frmMain::*)()> play;  // the last one settles the round
         QByteArray frmMain::*during;             // the synchronous sound the input comes in
-        Input input;
+        Press input;
         QString message, payout;
         int handsPlayed;
     };
@@ -1124,10 +1124,7 @@ TEST_F(KestrinRound, ADealQueuedDuringTheSettlementsSoundsLeavesTheResult)
                 return;
             queued = true;
             // Read after the sounds, the input goes where Deal stands and to Deal's focus.
-            if (c.input == Click)
-                queueClick(w->cmdDeal);
-            else
-                queueKey(c.input == Space ? Qt::Key_Space : Qt::Key_Return, w->cmdDeal);
+            queuePress(c.input, w->cmdDeal);
         };
         std::invoke(c.play.back(), *w);
         QCoreApplication::processEvents();  // whatever is left queued
