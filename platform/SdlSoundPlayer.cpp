@@ -126,18 +126,25 @@ bool SdlSoundPlayer::wake()
 
 void SdlSoundPlayer::rest()
 {
-    const bool stuck = stalled();
-    if (!stuck) {
+    if (stalled()) {
+        m_linger->setEnabled(false);
+        abandonDevice();
+        return;
+    }
+    {
         std::lock_guard lock(m_mutex);
         // The last samples of a sound are still in the device: they must be heard first.
         if (m_playing || SteadyClock::now() < m_finishedAt)
             return;
     }
     m_linger->setEnabled(false);
-    // A stalled device is left to itself at once, with what it had still to play.
-    closeDevice(stuck ? Ms(0) : kDeviceWait);
-    if (stuck)
-        start(nullptr);
+    closeDevice(kDeviceWait);
+}
+
+void SdlSoundPlayer::abandonDevice()
+{
+    closeDevice(Ms(0));
+    start(nullptr);
 }
 
 int SdlSoundPlayer::deviceCount()
@@ -262,10 +269,8 @@ void SdlSoundPlayer::playSync(const QByteArray& image)
     if (!done) {
         lock.unlock();
         // A slow device plays the rest by itself; a stalled one is given up with the sound.
-        if (stalled()) {
-            closeDevice(Ms(0));
-            start(nullptr);
-        }
+        if (stalled())
+            abandonDevice();
         return;
     }
     if (m_number != number && m_finished < number)

@@ -58,6 +58,7 @@ private:
     bool stalled() const;
     bool wake();                     // opens the resting device and starts the linger anew
     void rest();                     // closes the device once its last sound was heard
+    void abandonDevice();            // leaves a stalled device to itself, with what it had to play
     std::shared_ptr<const Samples> convert(const QByteArray& image);
     std::shared_ptr<const Samples> samplesOf(const QByteArray& image);  // converted once
     std::uint64_t start(std::shared_ptr<const Samples> samples);  // returns the sound's number
