@@ -115,7 +115,7 @@ void frmMain::cmdDeal_Click()
     DealBusy = true;
     platform::vbSetLeft(cmdDeal, -10000);
     PayFactor = 1;
-    setEnabled(false);
+    setInputEnabled(false);
     ClearTable();
     cmdBetUp->hide();
     cmdBetDown->hide();
@@ -156,7 +156,7 @@ void frmMain::cmdDeal_Click()
         HandWon();
         StartCaptions(e.steps);
         platform::vbSetLeft(cmdDeal, DealLeft);
-        setEnabled(true);
+        setInputEnabled(true);
         DealBusy = false;
         return;
     }
@@ -170,13 +170,13 @@ void frmMain::cmdDeal_Click()
         HandLost();
         StartCaptions(e.steps);
         platform::vbSetLeft(cmdDeal, DealLeft);
-        setEnabled(true);
+        setInputEnabled(true);
         DealBusy = false;
         HandsLost += 1;
         return;
     }
 
-    setEnabled(true);
+    setInputEnabled(true);
     ActionsOpen = true;
     cmdHit->show();
     cmdStand->show();
@@ -268,7 +268,7 @@ void frmMain::cmdDouble_Click()
         return;
     // Hiding the focused Double hands the focus on to Exit before the card is dealt: as in
     // the dealer's turn, no key may reach it mid-round. The settlement enables the window.
-    setEnabled(false);
+    setInputEnabled(false);
     lblPtot->show();
     for (auto* b : {cmdSplit, cmdDouble, cmdSurrender, cmdHit, cmdStand})
         b->hide();
@@ -300,7 +300,7 @@ void frmMain::DealerPlay()
     // Hiding the focused Stand hands the focus on to Exit: an Enter or Space pressed while
     // the dealer draws would close the window in the middle of the round. The settlement
     // enables the window again.
-    setEnabled(false);
+    setInputEnabled(false);
     cmdHit->hide();
     cmdStand->hide();
     lblDtot->show();

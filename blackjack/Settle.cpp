@@ -61,7 +61,7 @@ static void SettleRound(frmMain& w, Settlement routine)
     platform::vbSetLeft(w.cmdDeal, w.DealLeft);
     // A Deal clicked or pressed during the sounds would wipe the result before it could be
     // read; it is dropped, as is anything else left queued behind them.
-    shell::DropQueuedInput(w);
+    shell::DropQueuedInputThenEnable(w);
     w.cmdDeal->setFocus();
 }
 

@@ -137,7 +137,7 @@ void frmMain::Stand2()
 
 void frmMain::DealerPlaySplit()
 {
-    setEnabled(false);  // as after an ordinary stand: no key reaches Exit while the dealer draws
+    setInputEnabled(false);  // as after an ordinary stand: no key reaches Exit while the dealer draws
     cmdHit2->hide();
     cmdStand2->hide();
     lblDtot->show();

@@ -271,12 +271,12 @@ void frmMain::cmdPlay_Click()
     if (RollBusy)
         return;
     RollBusy = true;
-    setEnabled(false);
+    setInputEnabled(false);
     // Auto-roll repeats the whole roll until one decides the game.
     while (RollOnce()) {
     }
     RollBusy = false;
-    setEnabled(true);
+    setInputEnabled(true);
 }
 
 bool frmMain::RollOnce()

@@ -41,7 +41,7 @@ void frmMain::cmdDeal_Click()
     cmdDraw->show();
     cmdDraw->setFocus();
     cmdDeal->hide();
-    setEnabled(false);
+    setInputEnabled(false);
     DoEvents();
 
     if (SoundOn && Flip)
@@ -88,7 +88,7 @@ void frmMain::cmdDeal_Click()
     if (CardLabels)
         ShowCardLabels(true);
     DealBusy = false;
-    setEnabled(true);
+    setInputEnabled(true);
 }
 
 // ---- holding
@@ -127,7 +127,7 @@ void frmMain::cmdDraw_Click()
     cmdDeal->show();
     cmdDeal->setFocus();
     cmdDraw->hide();
-    setEnabled(false);
+    setInputEnabled(false);
     DoEvents();
     const int pause = CardPauseMs(CardSpeed);
 

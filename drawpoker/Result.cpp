@@ -50,7 +50,7 @@ void frmMain::SettleHand(const HandValue& hand)
     // A key or click left queued during the payoff sounds is dropped: a Deal let through would
     // wipe the result before it could be read.
     DealBusy = false;
-    shell::DropQueuedInput(*this);
+    shell::DropQueuedInputThenEnable(*this);
 }
 
 void frmMain::PlayPayoffSounds(int32_t Payoff)

@@ -64,7 +64,7 @@ protected:
         case QEvent::MouseMove:
         case QEvent::Wheel: {
             Form* f = formOf(obj);
-            return f && !f->Enabled();
+            return f && !f->inputEnabled();
         }
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -85,7 +85,7 @@ private:
             e == m_lastEvent && e->type() == m_lastType && e->timestamp() == m_lastStamp && e->key() == m_lastKey;
         // A key that goes down while its window takes no input makes no key up either: the
         // whole keystroke belongs to the time the window was disabled.
-        if (!f->Enabled()) {
+        if (!f->inputEnabled()) {
             if (!seen) {
                 if (e->type() == QEvent::KeyRelease)
                     m_lostKeys.remove(e->key());

@@ -85,9 +85,10 @@ public:
     static QList<Form*> Forms();
     static Form* ActiveForm();
 
-    // ---- input: a disabled window takes no mouse or key input but looks the same
-    bool Enabled() const { return m_inputEnabled; }
-    void setEnabled(bool on) { m_inputEnabled = on; }
+    // ---- input: a window may take no mouse or key input for a while (a deal, a roll) and
+    // still look the same; QWidget::setEnabled would grey it out and move the focus
+    bool inputEnabled() const { return m_inputEnabled; }
+    void setInputEnabled(bool on) { m_inputEnabled = on; }
     void setMousePointer(int pointer);  // 0 default, 11 hourglass
 
     // ---- window procedure

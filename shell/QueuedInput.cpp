@@ -5,11 +5,11 @@
 
 namespace shell {
 
-void DropQueuedInput(platform::Form& window)
+void DropQueuedInputThenEnable(platform::Form& window)
 {
-    window.setEnabled(false);
+    window.setInputEnabled(false);
     platform::DoEvents();
-    window.setEnabled(true);
+    window.setInputEnabled(true);
 }
 
 } // namespace shell

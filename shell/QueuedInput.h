@@ -8,7 +8,8 @@ class Form;
 namespace shell {
 
 // Takes the input queued so far while the window takes none, so none of it acts, then lets
-// the window take input again. The forms runtime drops input that reaches a disabled window.
-void DropQueuedInput(platform::Form& window);
+// the window take input, whether or not it took input before. The forms runtime drops input
+// that reaches a window that takes none.
+void DropQueuedInputThenEnable(platform::Form& window);
 
 } // namespace shell

@@ -134,7 +134,7 @@ void frmMain::cmdPlay_Click()
         return;
     SpinBusy = true;
     Play(sndSpin, false);
-    setEnabled(false);
+    setInputEnabled(false);
 
     Slot1->setPicture(Blanker);
     Slot2->setPicture(Blanker);
@@ -179,7 +179,7 @@ void frmMain::cmdPlay_Click()
     shell::KeepWithinMaximum(Score);
     ShowScore(Score);
 
-    setEnabled(true);
+    setInputEnabled(true);
     SpinBusy = false;
 }
 

@@ -178,7 +178,7 @@ protected:
         EXPECT_TRUE(shown(w->cmdBetDown));
         EXPECT_EQ(holds(), QList<bool>(5, false));
         EXPECT_EQ(w->lblInfo->Caption(), "Ready for next hand.\r\nClick DEAL to deal next hand.");
-        EXPECT_TRUE(w->Enabled());
+        EXPECT_TRUE(w->inputEnabled());
         EXPECT_FALSE(w->DealBusy);
         EXPECT_EQ(w->focusWidget(), w->cmdDeal);
     }

@@ -149,7 +149,7 @@ TEST_F(Drawton, DealTurnsFiveBacksUpOneByOneAndWaitsForTheHolds)
     EXPECT_EQ(w->lblInfo->Caption(), "Click on the cards you wish to keep or hold.\r\n"
                                      "Click on held cards to release hold.\r\n"
                                      "Click DRAW to draw new cards for the ones not held.");
-    EXPECT_TRUE(w->Enabled());
+    EXPECT_TRUE(w->inputEnabled());
     EXPECT_FALSE(w->DealBusy);
 }
 
@@ -444,7 +444,7 @@ TEST_F(Drawton, ADealQueuedDuringTheClosingSoundsLeavesTheResult)
         bool whileDisabled = true;
         arrival.note = [&] {
             ++arrived;
-            whileDisabled = whileDisabled && !w->Enabled();
+            whileDisabled = whileDisabled && !w->inputEnabled();
         };
         qApp->installEventFilter(&arrival);
         draw(c.held, c.replacements);

@@ -487,10 +487,10 @@ TEST_F(FrameTest, HelpButtonOpensTheContentsAndTheUnloadClosesTheViewer)
 
 TEST_F(FrameTest, ADisabledWindowTakesNoCloseFromTheWindowManager)
 {
-    win->setEnabled(false);
+    win->setInputEnabled(false);
     win->close();
     EXPECT_TRUE(win->isLoaded());
-    win->setEnabled(true);
+    win->setInputEnabled(true);
     win->close();
     EXPECT_FALSE(win->isLoaded());
 }

@@ -90,7 +90,7 @@ protected:
         EXPECT_TRUE(shown(w->cmdBetUp));
         EXPECT_TRUE(shown(w->cmdBetDown));
         EXPECT_FALSE(shown(w->x2));
-        EXPECT_TRUE(w->Enabled());
+        EXPECT_TRUE(w->inputEnabled());
         EXPECT_EQ(w->focusWidget(), w->cmdDeal);
         EXPECT_FALSE(w->DealBusy);
         EXPECT_FALSE(w->ActionsOpen);
@@ -330,7 +330,7 @@ TEST_F(KestrinRound, ASecondDealWhileOneRunsChangesNothing)
         if (attempts++ == 1) {
             click(w->cmdDeal);    // the window takes no input and the button is out of sight
             w->cmdDeal_Click();   // and the busy flag turns the handler away
-            EXPECT_FALSE(w->Enabled());
+            EXPECT_FALSE(w->inputEnabled());
             EXPECT_EQ(platform::vbLeft(w->cmdDeal), -10000);
         }
     };
@@ -340,7 +340,7 @@ TEST_F(KestrinRound, ASecondDealWhileOneRunsChangesNothing)
     EXPECT_EQ(rnd.randomizeCalls, 1);
     EXPECT_EQ(clock.sleeps.size(), 4u);
     EXPECT_EQ(pic(w->pCard[2]), "BlankBack");
-    EXPECT_TRUE(w->Enabled());
+    EXPECT_TRUE(w->inputEnabled());
     EXPECT_FALSE(w->DealBusy);
 }
 

@@ -114,9 +114,9 @@ TEST_F(ButtonTest, TwoQuickClicksAreTwoClicks)
 TEST_F(ButtonTest, AReleaseWhosePressCameWhileTheWindowWasDisabledIsNoClick)
 {
     // A player holds the mouse down on Play through a spin and lets go afterwards.
-    form->setEnabled(false);
+    form->setInputEnabled(false);
     QTest::mousePress(a, Qt::LeftButton, {}, QPoint(50, 16));
-    form->setEnabled(true);
+    form->setInputEnabled(true);
     QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(50, 16));
     EXPECT_TRUE(clicks.isEmpty());
     click(a);
@@ -212,19 +212,19 @@ TEST_F(ButtonTest, AKeyUpClicksOnlyAfterItsOwnKeyDownWithTheFocusKept)
          {"a"}},
         {"Space down while the window takes no input, up after",
          [&] {
-             form->setEnabled(false);
+             form->setInputEnabled(false);
              down(Qt::Key_Space);
-             form->setEnabled(true);
+             form->setInputEnabled(true);
              up(Qt::Key_Space);
          },
          {}},
         {"Space down, up while the window takes no input, down again, up after",
          [&] {
              down(Qt::Key_Space);
-             form->setEnabled(false);
+             form->setInputEnabled(false);
              up(Qt::Key_Space);
              down(Qt::Key_Space);
-             form->setEnabled(true);
+             form->setInputEnabled(true);
              up(Qt::Key_Space);
          },
          {},

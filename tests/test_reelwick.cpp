@@ -239,7 +239,7 @@ TEST_F(ReelwickTest, SpinBlanksTheReelsAndStopsThemOneAfterAnother)
     std::vector<Snap> snaps;
     clock.onSleep = [&](int ms) {
         snaps.push_back({ms, w->Slot1->picture().name(), w->Slot2->picture().name(), w->Slot3->picture().name(),
-                         w->iDisplay->isVisible(), w->Enabled(), sound->log()});
+                         w->iDisplay->isVisible(), w->inputEnabled(), sound->log()});
     };
     click(w->cmdPlay);
     clock.onSleep = nullptr;
@@ -264,7 +264,7 @@ TEST_F(ReelwickTest, SpinBlanksTheReelsAndStopsThemOneAfterAnother)
     EXPECT_EQ(sound->log(), (QStringList{"async sndSpin", "async sndReelStop", "async sndReelStop", "sync sndReelStop"}));
     EXPECT_EQ(rnd.randomizeCalls, 1);
     EXPECT_EQ(rnd.drawn, 3);
-    EXPECT_TRUE(w->Enabled());
+    EXPECT_TRUE(w->inputEnabled());
     EXPECT_FALSE(w->SpinBusy);
 }
 

@@ -243,7 +243,7 @@ TEST_F(Tumbra, EveryComeOutTotal)
         EXPECT_EQ(sound->log(), sounds);
         EXPECT_EQ(events, QStringList{"sleep 222"});
         EXPECT_EQ(rnd.randomizeCalls, 1);
-        EXPECT_TRUE(w->Enabled());
+        EXPECT_TRUE(w->inputEnabled());
         EXPECT_FALSE(w->RollBusy);
         w->Unload();
     }
@@ -453,7 +453,7 @@ TEST_F(Tumbra, AutoRollRollsUntilTheGameIsDecidedWithTheWindowDisabledThroughout
         int pausesWhileEnabled = 0, secondPressesRolled = 0, switchChanged = 0;
         QStringList messages;
         duringSleep = [&] {
-            if (w->Enabled() || !w->RollBusy)
+            if (w->inputEnabled() || !w->RollBusy)
                 ++pausesWhileEnabled;
             messages << w->Msg->Caption();
             // A second press meanwhile does nothing, nor does a click on the switch.
@@ -476,7 +476,7 @@ TEST_F(Tumbra, AutoRollRollsUntilTheGameIsDecidedWithTheWindowDisabledThroughout
         EXPECT_EQ(w->RollCount, 0);
         EXPECT_EQ(w->Msg->Caption(), "Point made THE HARD WAY!  Pass bet wins 100");
         EXPECT_EQ(w->Score, 100);
-        EXPECT_TRUE(w->Enabled());
+        EXPECT_TRUE(w->inputEnabled());
         EXPECT_FALSE(w->RollBusy);
         EXPECT_FALSE(shown(w->lblAuto));
         QStringList want;

@@ -115,7 +115,7 @@ TEST_F(WindowMenu, AltSpaceOpensTheWindowMenuOfAGameWindow)
     EXPECT_TRUE(drawton->isMinimized());
 
     // A disabled window takes no keys, Alt+Space included.
-    drawton->setEnabled(false);
+    drawton->setInputEnabled(false);
     answerMenu(Qt::Key_Escape);
     altSpace(drawton.get());
     QCoreApplication::processEvents();
