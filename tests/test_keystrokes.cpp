@@ -124,7 +124,7 @@ protected:
         fromSystem(window, QEvent::KeyPress, k, systemTime);
         systemTime += 120;
         fromSystem(window, QEvent::KeyRelease, k, systemTime);
-        clock.advance(platform::HeldKeys::Wait);
+        clock.advance(platform::HeldKeys::kWaitMs);
     }
 
     // Opens the window's system menu with Alt+Space and chooses the item with Enter: the
@@ -365,7 +365,7 @@ TEST_F(Keystrokes, AHeldKeyClicksOnceAtItsRelease)
             systemTime += 40;
             fromSystem(w, QEvent::KeyRelease, c.key, systemTime, c.marked);
             if (c.lateKeyDown && i == 0)
-                clock.advance(platform::HeldKeys::Wait);
+                clock.advance(platform::HeldKeys::kWaitMs);
             fromSystem(w, QEvent::KeyPress, c.key, systemTime, c.marked);
             clock.advance(40);
             if (!c.lateKeyDown) {
@@ -377,7 +377,7 @@ TEST_F(Keystrokes, AHeldKeyClicksOnceAtItsRelease)
         }
         systemTime += 30;
         fromSystem(w, QEvent::KeyRelease, c.key, systemTime);
-        clock.advance(platform::HeldKeys::Wait);
+        clock.advance(platform::HeldKeys::kWaitMs);
         EXPECT_EQ(clicks, QStringList{"cmdBetUp"});
         EXPECT_EQ(w->cmdBetUp->shownPicture().name(), w->cmdBetUp->PictureFocus().name());
     }
@@ -401,7 +401,7 @@ TEST_F(Keystrokes, AHeldF12SwitchesTheSoundOnceWhateverTheRepeatsLookLike)
             ASSERT_EQ(w->SoundOn, switched) << "repeat " << i;
         }
         fromSystem(w, QEvent::KeyRelease, Qt::Key_F12, systemTime + 20);
-        clock.advance(platform::HeldKeys::Wait);
+        clock.advance(platform::HeldKeys::kWaitMs);
         EXPECT_EQ(w->SoundOn, switched);
     }
 }

@@ -206,7 +206,7 @@ TEST_F(ButtonTest, AKeyUpClicksOnlyAfterItsOwnKeyDownWithTheFocusKept)
         {"Enter handed to the default button, then its key up",
          [&] {
              down(Qt::Key_Return);
-             a->AccessKeyPress(13);
+             a->AccessKeyPress('\r');
              up(Qt::Key_Return);
          },
          {"a"}},
