@@ -127,7 +127,7 @@ private:
             const int shift = vbShift(e->modifiers());
             pass = e->type() == QEvent::KeyPress ? f->previewKeyDown(code, shift) : f->previewKeyUp(code, shift);
         }
-        if (pass && code == 112 && e->type() == QEvent::KeyPress && !App().HelpFile.isEmpty()) {
+        if (pass && code == kKeyF1 && e->type() == QEvent::KeyPress && !App().HelpFile.isEmpty()) {
             // F1: the program's help file at the active window's help context.
             const int context = f->HelpContextID;
             WinHelp(f, App().HelpFile, context ? HELP_CONTEXT : HELP_TAB, uintptr_t(context));
@@ -137,7 +137,7 @@ private:
             // The key's character (a digit of the main row or of the numeric pad with Num Lock);
             // with Ctrl or Alt held a printable key types none.
             int ascii = e->text().at(0).unicode();
-            const bool typed = ascii < 32 || !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            const bool typed = ascii < ' ' || !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
             if (ascii != 0 && typed && !f->previewKeyPress(ascii))
                 return true;
         }
@@ -203,7 +203,7 @@ int vbKeyCode(int k, Qt::KeyboardModifiers m)
         case Qt::Key_Slash: return 111;
         case Qt::Key_Insert: return 45;
         case Qt::Key_Delete: return 46;
-        case Qt::Key_Enter: return 13;
+        case Qt::Key_Enter: return kKeyEnter;
         default: break;
         }
     }
@@ -212,15 +212,15 @@ int vbKeyCode(int k, Qt::KeyboardModifiers m)
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
         return k;  // 48..57
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return 112 + (k - Qt::Key_F1);
+        return kKeyF1 + (k - Qt::Key_F1);
     switch (k) {
     case Qt::Key_Left: return 37;
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Space: return 32;
+    case Qt::Key_Enter: return kKeyEnter;
+    case Qt::Key_Space: return kKeySpace;
     case Qt::Key_Escape: return 27;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return 9;

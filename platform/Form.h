@@ -25,6 +25,10 @@ enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbApp
 // Mouse buttons and shift bits as the event handlers receive them.
 enum { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+// Key codes, as vbKeyCode gives them, of the keys the forms layer and the controls act on.
+constexpr int kKeyEnter = 13;
+constexpr int kKeySpace = 32;
+constexpr int kKeyF1 = 112;
 
 class Form;
 using WndProc = std::function<intptr_t(Form*, unsigned, uintptr_t, intptr_t)>;

@@ -9,7 +9,7 @@ namespace platform {
 
 HeldKeys::HeldKeys() : m_timer(std::make_unique<Timer>())
 {
-    m_timer->setInterval(Wait);
+    m_timer->setInterval(kWaitMs);
     QObject::connect(m_timer.get(), &Timer::Tick, m_timer.get(), [this] { deliverHeld(); });
 }
 

@@ -24,7 +24,7 @@ public:
     // (a key up held back, or a key down replaced by its marked repeat).
     bool windowEvent(QWindow* w, QEvent* e);
     // How long a key up waits for its repeat's key down (ms).
-    static constexpr int Wait = 30;
+    static constexpr int kWaitMs = 30;
 
 private:
     void deliverHeld();

@@ -1,7 +1,8 @@
 // One keystroke, one action, in the window where its key went down: a key up whose key down
 // went to another window or came while the window was busy clicks nothing; a held key
-// clicks once, at its release, however the window system sends its repeats; and a window
-// opened from a key up closes by its own keys and by the mouse.
+// clicks once, at its release, however the window system sends its repeats, and two quick
+// presses click twice; and a window opened from a key up closes by its own keys and by the
+// mouse.
 #include "Fixture.h"
 
 #include "blackjack/frmMain.h"
@@ -124,7 +125,7 @@ protected:
         fromSystem(window, QEvent::KeyPress, k, systemTime);
         systemTime += 120;
         fromSystem(window, QEvent::KeyRelease, k, systemTime);
-        clock.advance(platform::HeldKeys::Wait);
+        clock.advance(platform::HeldKeys::kWaitMs);
     }
 
     // Opens the window's system menu with Alt+Space and chooses the item with Enter: the
@@ -365,7 +366,7 @@ TEST_F(Keystrokes, AHeldKeyClicksOnceAtItsRelease)
             systemTime += 40;
             fromSystem(w, QEvent::KeyRelease, c.key, systemTime, c.marked);
             if (c.lateKeyDown && i == 0)
-                clock.advance(platform::HeldKeys::Wait);
+                clock.advance(platform::HeldKeys::kWaitMs);
             fromSystem(w, QEvent::KeyPress, c.key, systemTime, c.marked);
             clock.advance(40);
             if (!c.lateKeyDown) {
@@ -377,7 +378,7 @@ TEST_F(Keystrokes, AHeldKeyClicksOnceAtItsRelease)
         }
         systemTime += 30;
         fromSystem(w, QEvent::KeyRelease, c.key, systemTime);
-        clock.advance(platform::HeldKeys::Wait);
+        clock.advance(platform::HeldKeys::kWaitMs);
         EXPECT_EQ(clicks, QStringList{"cmdBetUp"});
         EXPECT_EQ(w->cmdBetUp->shownPicture().name(), w->cmdBetUp->PictureFocus().name());
     }
@@ -401,7 +402,7 @@ TEST_F(Keystrokes, AHeldF12SwitchesTheSoundOnceWhateverTheRepeatsLookLike)
             ASSERT_EQ(w->SoundOn, switched) << "repeat " << i;
         }
         fromSystem(w, QEvent::KeyRelease, Qt::Key_F12, systemTime + 20);
-        clock.advance(platform::HeldKeys::Wait);
+        clock.advance(platform::HeldKeys::kWaitMs);
         EXPECT_EQ(w->SoundOn, switched);
     }
 }
@@ -421,6 +422,111 @@ TEST_F(Keystrokes, AKeyUpHeldBackForItsRepeatKeepsItsPlaceAmongOtherInput)
     const QPoint deal = w->cmdDeal->mapTo(w, QPoint(w->cmdDeal->width() / 2, w->cmdDeal->height() / 2));
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, deal);
     EXPECT_EQ(clicks, (QStringList{"cmdBetUp", "cmdDeal"}));
+}
+
+TEST_F(Keystrokes, TwoQuickPressesOfEnterAreTwoClicks)
+{
+    // A key down with a time of its own is a fresh press, however soon after the last key up
+    // it comes: within that key up's wait for a repeat, or after it.
+    auto* w = kestrin();
+    for (int gap : {10, 100}) {
+        SCOPED_TRACE(std::to_string(gap) + " ms between the presses");
+        w->cmdBetUp->setFocus();
+        clicks.clear();
+        systemTime += 10000;
+        fromSystem(w, QEvent::KeyPress, Qt::Key_Return, systemTime);
+        clock.advance(100);
+        fromSystem(w, QEvent::KeyRelease, Qt::Key_Return, systemTime += 100);
+        clock.advance(gap);
+        fromSystem(w, QEvent::KeyPress, Qt::Key_Return, systemTime += gap);
+        clock.advance(100);
+        fromSystem(w, QEvent::KeyRelease, Qt::Key_Return, systemTime += 100);
+        clock.advance(platform::HeldKeys::kWaitMs);
+        EXPECT_EQ(clicks, (QStringList{"cmdBetUp", "cmdBetUp"}));
+    }
+}
+
+TEST_F(Keystrokes, F12HeldThroughASpinAndPressedAgainSwitchesTheSoundBack)
+{
+    // F12 goes down, a click spins while it is held and its repeats come while the spin keeps
+    // the window from input; released after the spin and pressed again, it switches the sound
+    // back: a repeat is no key down of its own, so the key up still counts.
+    auto* w = reelwick();
+    for (bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "repeats marked" : "repeats unmarked");
+        for (int i = 0; i < 3; ++i)
+            rnd.pushInt(reelwick::Lemon - 1, 10);
+        const bool before = w->SoundOn;
+        systemTime += 10000;
+        fromSystem(w, QEvent::KeyPress, Qt::Key_F12, systemTime);
+        ASSERT_NE(w->SoundOn, before);
+        int repeats = 0;
+        clock.onSleep = [&](int) {
+            ASSERT_FALSE(w->inputEnabled());
+            systemTime += 40;
+            fromSystem(w, QEvent::KeyRelease, Qt::Key_F12, systemTime, marked);
+            fromSystem(w, QEvent::KeyPress, Qt::Key_F12, systemTime, marked);
+            ++repeats;
+        };
+        click(w->cmdPlay);
+        clock.onSleep = nullptr;
+        ASSERT_GT(repeats, 0);
+        ASSERT_TRUE(w->inputEnabled());
+        fromSystem(w, QEvent::KeyRelease, Qt::Key_F12, systemTime += 40);
+        clock.advance(platform::HeldKeys::kWaitMs);
+        systemTime += 500;
+        fromSystem(w, QEvent::KeyPress, Qt::Key_F12, systemTime);
+        EXPECT_EQ(w->SoundOn, before);
+        fromSystem(w, QEvent::KeyRelease, Qt::Key_F12, systemTime += 100);
+        clock.advance(platform::HeldKeys::kWaitMs);
+    }
+}
+
+// ---- a key down that disables its window
+
+TEST_F(Keystrokes, AKeyDownThatDisablesTheWindowGoesNoFurtherAndItsKeyUpCountsOnceEnabled)
+{
+    // The window's key preview starts something on Enter that takes the input away; the
+    // focused control passes its keys on to its container.
+    struct Window : platform::Form {
+        void Form_KeyDown(int& keyCode, int) override
+        {
+            if (keyCode == platform::kKeyEnter)
+                setInputEnabled(false);
+        }
+        void Form_KeyUp(int& keyCode, int) override { keyUps.push_back(keyCode); }
+        std::vector<int> keyUps;
+    };
+    struct Container : QWidget {
+        using QWidget::QWidget;
+        void keyPressEvent(QKeyEvent* e) override
+        {
+            reached.push_back(e->key());
+            e->ignore();
+        }
+        std::vector<int> reached;
+    };
+    Window w;
+    w.KeyPreview = true;
+    w.resize(200, 100);
+    auto* box = new Container(w.client());
+    box->setGeometry(10, 10, 100, 60);
+    auto* control = new QWidget(box);
+    control->setGeometry(10, 10, 40, 20);
+    control->setFocusPolicy(Qt::StrongFocus);
+    w.Show();
+    activate(&w);
+    control->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), control);
+
+    fromSystem(&w, QEvent::KeyPress, Qt::Key_Return, systemTime += 1000);
+    ASSERT_FALSE(w.inputEnabled());
+    EXPECT_EQ(box->reached, std::vector<int>());
+    clock.advance(100);
+    w.setInputEnabled(true);
+    fromSystem(&w, QEvent::KeyRelease, Qt::Key_Return, systemTime += 100);
+    clock.advance(platform::HeldKeys::kWaitMs);
+    EXPECT_EQ(w.keyUps, std::vector<int>{platform::kKeyEnter});
 }
 
 // ---- a window opened from a key up

@@ -206,7 +206,7 @@ TEST_F(ButtonTest, AKeyUpClicksOnlyAfterItsOwnKeyDownWithTheFocusKept)
         {"Enter handed to the default button, then its key up",
          [&] {
              down(Qt::Key_Return);
-             a->AccessKeyPress(13);
+             a->AccessKeyPress('\r');
              up(Qt::Key_Return);
          },
          {"a"}},
@@ -218,6 +218,15 @@ TEST_F(ButtonTest, AKeyUpClicksOnlyAfterItsOwnKeyDownWithTheFocusKept)
              up(Qt::Key_Space);
          },
          {}},
+        {"Space down while the window takes no input, then pressed again after",
+         [&] {
+             form->setInputEnabled(false);
+             down(Qt::Key_Space);
+             form->setInputEnabled(true);
+             down(Qt::Key_Space);
+             up(Qt::Key_Space);
+         },
+         {"a"}},
         {"Space down, up while the window takes no input, down again, up after",
          [&] {
              down(Qt::Key_Space);

@@ -10,6 +10,8 @@
 
 namespace shell {
 
+using platform::kKeyEnter;
+using platform::kKeySpace;
 using platform::vbButton;
 using platform::vbShift;
 
@@ -115,10 +117,10 @@ void PictureButton::keyPressEvent(QKeyEvent* e)
     int shift = vbShift(e->modifiers());
     // A keystroke starts here only with its own key down: the repeats of a key that went
     // down elsewhere (a window that closed on it) press nothing.
-    const bool space = code == 32 && shift != platform::vbAltMask;
-    if ((code == 13 || space) && !e->isAutoRepeat())
+    const bool space = code == kKeySpace && shift != platform::vbAltMask;
+    if ((code == kKeyEnter || space) && !e->isAutoRepeat())
         m_keyDown = code;
-    if (space && m_keyDown == 32 && !m_pressed) {
+    if (space && m_keyDown == kKeySpace && !m_pressed) {
         m_pressed = true;
         ShowPicture(m_down);
     }
@@ -130,10 +132,10 @@ void PictureButton::keyPressEvent(QKeyEvent* e)
         platform::SendKeys(QStringLiteral("{TAB}"));
         return;
     }
-    if (code != 13 && code != 0)
+    if (code != kKeyEnter && code != 0)
         emit KeyDown(code, shift);
     const QString text = e->text();
-    if (!text.isEmpty() && code != 13) {
+    if (!text.isEmpty() && code != kKeyEnter) {
         int ascii = text.at(0).unicode();
         emit KeyPress(ascii);
     }
@@ -152,23 +154,23 @@ void PictureButton::keyReleaseEvent(QKeyEvent* e)
     const bool stroke = code != 0 && code == m_keyDown;
     if (stroke)
         m_keyDown = 0;
-    if (code == 13 && shift == 0) {
+    if (code == kKeyEnter && shift == 0) {
         m_pressed = false;
         if (stroke)
             emit Click();
-    } else if (code == 32 && shift != platform::vbAltMask) {
+    } else if (code == kKeySpace && shift != platform::vbAltMask) {
         m_pressed = false;
         ShowPicture(releasedPicture());
         if (stroke)
             emit Click();
     }
-    if (code != 13 && code != 0)
+    if (code != kKeyEnter && code != 0)
         emit KeyUp(code, shift);
 }
 
 void PictureButton::AccessKeyPress(int keyAscii)
 {
-    if (keyAscii == 13) {
+    if (keyAscii == '\r') {
         m_pressed = false;
         m_keyDown = 0;  // the keystroke has acted: its key up clicks nothing more
         emit Click();

@@ -46,7 +46,7 @@ protected:
     bool m_pressed = false;
     bool m_clickArmed = false;
     bool m_leftPressSeen = false;
-    int m_keyDown = 0;  // Enter (13) or Space (32) gone down here with the focus, till its key up
+    int m_keyDown = 0;  // Enter or Space (its key code) gone down here with the focus, till its key up
     bool m_takesFocus;
 };
 
