@@ -126,6 +126,7 @@ public:
 
 private:
     bool BeginAction();
+    void EndRoundOnHit(RoundEnd end);
     void Stand();
     void StartCaptions(const std::vector<CaptionStep>& steps);
     void Settle(const Ending& e);
