@@ -40,6 +40,9 @@ FrameLayout reelwickFrame()
 
 void GameWindow::placeOnWindow(QWidget* w, QPoint twips) { platform::vbMove(w, twips.x() / 15.0, twips.y() / 15.0); }
 
+QString GameWindow::Tag(const QWidget* w) { return w->property("Tag").toString(); }
+void GameWindow::setTag(QWidget* w, const QString& tag) { w->setProperty("Tag", tag); }
+
 GameWindow::GameWindow(const FrameLayout& layout) : platform::Form(platform::vbPixels), m_layout(layout)
 {
     setCaption(layout.caption);
