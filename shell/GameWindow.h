@@ -100,8 +100,7 @@ protected:
     // The chrome sequence's parts, for the game's own Form_Load and Form_Unload.
     void ChromeLoad();
     void ChromeUnload();
-    // Makes the help file the program's help file; HelpQuit closes the viewer.
-    void SetProgramHelpFile();
+    // Closes the help viewer.
     void HelpQuit();
     void setActiveColors(bool active);
 
