@@ -214,29 +214,11 @@ void frmMain::cmdHit_Click()
     cmdSurrender->hide();
     DealPlayerCard();
     if (PlayerTotal > 21) {
-        const Ending e = FixedEnding(RoundEnd::Bust);
-        lblMSG->setCaption(e.message);
-        lblPtot->show();
-        HandsLost += 1;
-        HandLost();
-        StartCaptions(e.steps);
-        cmdDeal->show();
-        cmdHit->hide();
-        cmdStand->hide();
-        cmdDeal->setFocus();
+        EndRoundOnHit(RoundEnd::Bust);
         return;
     }
     if (PlayerCount >= 6 && PlayerTotal < 21) {
-        const Ending e = FixedEnding(RoundEnd::SixCardsUnder);
-        lblMSG->setCaption(e.message);
-        lblPtot->show();
-        HandsWon += 1;
-        HandWon();
-        StartCaptions(e.steps);
-        cmdDeal->show();
-        cmdHit->hide();
-        cmdStand->hide();
-        cmdDeal->setFocus();
+        EndRoundOnHit(RoundEnd::SixCardsUnder);
         return;
     }
     if (PlayerCount >= 6) {
@@ -245,6 +227,26 @@ void frmMain::cmdHit_Click()
         cmdStand->setFocus();
     }
     ActionsOpen = true;
+}
+
+// A bust or six cards under 21 ends the round on the card Hit dealt: the dealer does not play,
+// and the stake in play is settled as it stands (Settle would set the ending's pay factor).
+void frmMain::EndRoundOnHit(RoundEnd end)
+{
+    const Ending e = FixedEnding(end);
+    lblMSG->setCaption(e.message);
+    lblPtot->show();
+    HandsWon += e.won;
+    HandsLost += e.lost;
+    if (e.routine == Settlement::Won)
+        HandWon();
+    else
+        HandLost();
+    StartCaptions(e.steps);
+    cmdDeal->show();
+    cmdHit->hide();
+    cmdStand->hide();
+    cmdDeal->setFocus();
 }
 
 void frmMain::cmdStand_Click()

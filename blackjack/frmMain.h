@@ -120,12 +120,9 @@ public:
     void cmdBetDown_Click();
     void ShowBet();
 
-    // The card number - 1 a card place carries as text.
-    static QString Tag(const QWidget* w);
-    static void setTag(QWidget* w, const QString& tag);
-
 private:
     bool BeginAction();
+    void EndRoundOnHit(RoundEnd end);
     void Stand();
     void StartCaptions(const std::vector<CaptionStep>& steps);
     void Settle(const Ending& e);

@@ -206,25 +206,9 @@ bool frmMain::LoadSounds(QString& SoundPath)
 
 void frmMain::Form_Load()
 {
-    hide();
-    const QDateTime loadStart = platform::clock().now();
-    platform::DoEvents();
-
-    AppPath = platform::App().Path();
-    if (!AppPath.endsWith('/'))
-        AppPath += '/';
-    SetProgramHelpFile();
-
-    // The sound switch stays visible whether or not the sounds load.
-    if (platform::waveOutGetNumDevs() >= 1)
-        LoadSounds(AppPath);
-
-    platform::vbSetTop(tbPlayer, 20 - platform::vbHeight(tbPlayer));
-
+    const QDateTime loadStart = shell::OpenGameLoadWithoutProfile(*this, [this](QString& path) { return LoadSounds(path); });
     Bet = 1;
     Score = 0;
-    shell::PlayerSection = QStringLiteral("SETTINGS");
-    shell::PlayerNumber = 0;
 
     iBet0->setPicture(iNum[0]);
     DieTotal21->setPicture(gNum[1]);
@@ -241,16 +225,7 @@ void frmMain::Form_Load()
     platform::vbSetLeft(cAuto, -2000);
     PointDisplay(false);
 
-    ChromeLoad();
-    SoundOn = true;
-    imgAudio->setPicture(SoundY);
-    platform::DoEvents();
-
-    // Sound is on unless the settings say otherwise; text that is no Boolean leaves it on.
-    shell::ConvertBool(shell::ReadIni(shell::IniPath, shell::PlayerSection, QStringLiteral("Audio"), QStringLiteral("True")),
-                       SoundOn);
-    SoundOnAtLoad = SoundOn;
-    imgAudio->setPicture(SoundOn ? SoundY : SoundN);
+    shell::ChromeLoadWithSoundSetting(*this, SoundOnAtLoad);
 
     AutoRollOn = false;
     shell::ConvertBool(

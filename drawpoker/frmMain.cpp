@@ -110,7 +110,4 @@ bool frmMain::LoadSounds(QString& SoundPath)
                                            });
 }
 
-QString frmMain::Tag(const QWidget* w) { return w->property("Tag").toString(); }
-void frmMain::setTag(QWidget* w, const QString& tag) { w->setProperty("Tag", tag); }
-
 } // namespace drawton

@@ -53,10 +53,6 @@ public:
     bool DealBusy = false;
     int32_t DealLeft = 2910;  // the Deal button's Left as laid out
 
-    // The card number - 1 a card place carries as text; empty while the draw replaces it.
-    static QString Tag(const QWidget* w);
-    static void setTag(QWidget* w, const QString& tag);
-
     // ---- deal, hold and draw, in the order a player meets them
     int DealCard();
     void ShowCardLabels(const bool& Boolie);

@@ -40,6 +40,9 @@ FrameLayout reelwickFrame()
 
 void GameWindow::placeOnWindow(QWidget* w, QPoint twips) { platform::vbMove(w, twips.x() / 15.0, twips.y() / 15.0); }
 
+QString GameWindow::Tag(const QWidget* w) { return w->property("Tag").toString(); }
+void GameWindow::setTag(QWidget* w, const QString& tag) { w->setProperty("Tag", tag); }
+
 GameWindow::GameWindow(const FrameLayout& layout) : platform::Form(platform::vbPixels), m_layout(layout)
 {
     setCaption(layout.caption);
@@ -209,7 +212,6 @@ void GameWindow::Form_Paint() { ChromePaint(*this); }
 
 void GameWindow::ChromeLoad() { shell::ChromeLoad(*this, *FormBack); }
 void GameWindow::ChromeUnload() { shell::ChromeUnload(*this); }
-void GameWindow::SetProgramHelpFile() { platform::App().HelpFile = helpPath(); }
 void GameWindow::HelpQuit() { platform::WinHelp(this, helpPath(), platform::HELP_QUIT, 0); }
 
 void GameWindow::setActiveColors(bool active)

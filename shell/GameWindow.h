@@ -83,6 +83,11 @@ public:
     // Places a control given in twips on the window itself (designed at 15 twips per pixel).
     static void placeOnWindow(QWidget* w, QPoint twips);
 
+    // The text a control carries for its game: a card place's card number - 1 in the card
+    // games (in Drawton empty while the draw replaces the card).
+    static QString Tag(const QWidget* w);
+    static void setTag(QWidget* w, const QString& tag);
+
 protected:
     void Form_KeyUp(int& keyCode, int shift) override;
     void Form_FocusBack() override;
@@ -95,8 +100,7 @@ protected:
     // The chrome sequence's parts, for the game's own Form_Load and Form_Unload.
     void ChromeLoad();
     void ChromeUnload();
-    // Makes the help file the program's help file; HelpQuit closes the viewer.
-    void SetProgramHelpFile();
+    // Closes the help viewer.
     void HelpQuit();
     void setActiveColors(bool active);
 

@@ -7,7 +7,6 @@
 #include "shell/Globals.h"
 #include "shell/OptionText.h"
 #include "shell/SoundImages.h"
-#include "shell/iniFileModule.h"
 #include "shell/modMutex.h"
 
 #include "platform/Clock.h"
@@ -88,32 +87,14 @@ bool frmMain::LoadSounds(QString& SoundPath)
 
 void frmMain::Form_Load()
 {
-    hide();
-    const QDateTime loadStart = shell::BeginGameLoad(*this);
-    platform::DoEvents();
-    AppPath = platform::App().Path();
-    if (!AppPath.endsWith('/'))
-        AppPath += '/';
-    SetProgramHelpFile();
-    if (platform::waveOutGetNumDevs() > 0)
-        LoadSounds(AppPath);
-    platform::vbSetTop(tbPlayer, 20 - platform::vbHeight(tbPlayer));
+    const QDateTime loadStart = shell::OpenGameLoadWithoutProfile(*this, [this](QString& path) { return LoadSounds(path); });
     Bet = 1;
     Score = 0;
-    shell::PlayerSection = QStringLiteral("SETTINGS");
-    shell::PlayerNumber = 0;
     FillReelStrip(ReelStrip);
     ShowScore(Score);
     bet->ShowBet();
 
-    ChromeLoad();
-    SoundOn = true;
-    imgAudio->setPicture(SoundY);
-    platform::DoEvents();
-
-    shell::ConvertBool(shell::ReadIni(shell::IniPath, shell::PlayerSection, "Audio", "True"), SoundOn);
-    SoundOnAtLoad = SoundOn;
-    imgAudio->setPicture(SoundOn ? SoundY : SoundN);
+    shell::ChromeLoadWithSoundSetting(*this, SoundOnAtLoad);
     SpinBusy = false;
 
     shell::FinishGameLoad(*this, loadStart);

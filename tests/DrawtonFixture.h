@@ -5,7 +5,6 @@
 
 #include "drawpoker/frmMain.h"
 #include "shell/Globals.h"
-#include "shell/modMutex.h"
 
 #include <QTimer>
 
@@ -68,9 +67,6 @@ protected:
     {
         GameFixture::TearDown();
         w.reset();
-        if (shell::AppMutex)
-            shell::ReleaseAppMutex(shell::AppMutex);
-        shell::IniPath.clear();
     }
 
     // Loads the window from the settings file as it stands.

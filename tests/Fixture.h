@@ -10,6 +10,7 @@
 #include "platform/Screen.h"
 #include "shell/GameWindow.h"
 #include "shell/Globals.h"
+#include "shell/modMutex.h"
 
 #include <QApplication>
 #include <QFile>
@@ -68,6 +69,11 @@ protected:
         platform::Screen() = platform::ScreenInfo{};
         shell::PlayerNumber = 0;
         shell::PlayerSection = QStringLiteral("SETTINGS");
+        // What a test or a start window may leave set: the single-instance guard and the
+        // settings file.
+        if (shell::AppMutex)
+            shell::ReleaseAppMutex(shell::AppMutex);
+        shell::IniPath.clear();
     }
 
     // The settings file of a game, e.g. iniFile("Kestrin.ini").
@@ -151,6 +157,18 @@ protected:
             queueClick(b);
         else
             queueKey(p == Press::Space ? Qt::Key_Space : Qt::Key_Return, b);
+    }
+    // Runs `act` the first time the game waits for the sound `during` (played synchronously),
+    // e.g. to leave a press queued behind it; `ran` tells afterwards whether it did.
+    void onceDuringSound(const QByteArray& during, bool& ran, std::function<void()> act)
+    {
+        ran = false;
+        sound->onSync = [wanted = &during, &ran, act = std::move(act)](const QByteArray& image) {
+            if (ran || image != *wanted)
+                return;
+            ran = true;
+            act();
+        };
     }
 
     // The six score places as they show: "-" minus, a digit, "." for a hidden place.

@@ -43,7 +43,6 @@ protected:
     {
         GameFixture::TearDown();
         w.reset();
-        shell::IniPath.clear();
     }
 
     // The game window with the options as the settings file gives them.

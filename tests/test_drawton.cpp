@@ -419,15 +419,11 @@ TEST_F(Drawton, ADealQueuedDuringTheClosingSoundsLeavesTheResult)
         drawton::Bet = 5;
         drawton::HandsPlayed = 0;
         deal(c.five);
-        const QByteArray& during = (*w).*c.during;
         bool queued = false;
-        sound->onSync = [&](const QByteArray& image) {
-            if (queued || image != during)
-                return;
-            queued = true;
+        onceDuringSound((*w).*c.during, queued, [&] {
             EXPECT_EQ(QApplication::focusWidget(), w->cmdDeal);
             queuePress(c.input, w->cmdDeal);
-        };
+        });
         // Notes when the input reaches Deal, before the window may drop it.
         struct Arrival : QObject {
             QWidget* target = nullptr;

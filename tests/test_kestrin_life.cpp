@@ -85,14 +85,6 @@ protected:
         FakeChild::mutexHeldWhileOpen = false;
         FakeChild::ownerHookedWhileOpen = true;
     }
-    void TearDown() override
-    {
-        GameFixture::TearDown();
-        if (shell::AppMutex)
-            shell::ReleaseAppMutex(shell::AppMutex);
-        shell::IniPath.clear();
-    }
-
     frmMain* load()
     {
         w = std::make_unique<frmMain>();

@@ -1117,15 +1117,9 @@ TEST_F(KestrinRound, ADealQueuedDuringTheSettlementsSoundsLeavesTheResult)
         w->cmdDeal_Click();
         for (size_t i = 0; i + 1 < c.play.size(); ++i)
             std::invoke(c.play[i], *w);
-        const QByteArray& during = (*w).*c.during;
         bool queued = false;
-        sound->onSync = [&](const QByteArray& image) {
-            if (queued || image != during)
-                return;
-            queued = true;
-            // Read after the sounds, the input goes where Deal stands and to Deal's focus.
-            queuePress(c.input, w->cmdDeal);
-        };
+        // Read after the sounds, the input goes where Deal stands and to Deal's focus.
+        onceDuringSound((*w).*c.during, queued, [&] { queuePress(c.input, w->cmdDeal); });
         std::invoke(c.play.back(), *w);
         QCoreApplication::processEvents();  // whatever is left queued
         sound->onSync = nullptr;
@@ -1154,12 +1148,8 @@ TEST_F(KestrinRound, ADealClickedJustAfterTheSplitSettlementsSoundsKeepsTheNewRo
     w->cmdStand1_Click();
     w->cmdHit2_Click();
     bool queued = false;
-    sound->onSync = [&](const QByteArray& image) {
-        if (queued || image != w->sndWin)
-            return;
-        queued = true;
-        queueClick(w->cmdDeal, 2);  // the pass after the one that drops what came in during the sound
-    };
+    // The pass after the one that drops what came in during the sound.
+    onceDuringSound(w->sndWin, queued, [&] { queueClick(w->cmdDeal, 2); });
     w->cmdHit2_Click();  // bust: the dealer plays for hand 1, the round is settled
     sound->onSync = nullptr;
     ASSERT_TRUE(queued);

@@ -47,7 +47,6 @@ protected:
         GameFixture::TearDown();
         w.reset();
         game.reset();
-        shell::IniPath.clear();
         shell::PlayerName.clear();
     }
 

@@ -26,8 +26,6 @@ protected:
     void TearDown() override
     {
         GameFixture::TearDown();
-        if (shell::AppMutex)
-            shell::ReleaseAppMutex(shell::AppMutex);
         qunsetenv("XDG_CONFIG_HOME");
     }
     shell::GameInfo game;

@@ -10,7 +10,6 @@
 
 #include "platform/Colors.h"
 #include "shell/GameWindow.h"
-#include "shell/modMutex.h"
 
 #include <functional>
 #include <memory>
@@ -46,9 +45,6 @@ protected:
     {
         GameFixture::TearDown();
         win.reset();
-        if (shell::AppMutex)
-            shell::ReleaseAppMutex(shell::AppMutex);
-        shell::IniPath.clear();
     }
 
     shell::GameWindow* load()

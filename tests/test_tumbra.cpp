@@ -3,7 +3,6 @@
 
 #include "craps/frmMain.h"
 #include "shell/iniFileModule.h"
-#include "shell/modMutex.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,9 +37,6 @@ protected:
         clock.onSleep = nullptr;
         GameFixture::TearDown();
         w.reset();
-        if (shell::AppMutex)
-            shell::ReleaseAppMutex(shell::AppMutex);
-        shell::IniPath.clear();
     }
 
     frmMain* load()

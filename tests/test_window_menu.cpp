@@ -10,7 +10,6 @@
 #include "shell/GameInfo.h"
 #include "shell/ProfileKeys.h"
 #include "shell/iniFileModule.h"
-#include "shell/modMutex.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -31,9 +30,6 @@ protected:
         GameFixture::TearDown();
         kestrin.reset();
         drawton.reset();
-        if (shell::AppMutex)
-            shell::ReleaseAppMutex(shell::AppMutex);
-        shell::IniPath.clear();
         shell::PlayerName.clear();
     }
 
