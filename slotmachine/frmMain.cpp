@@ -23,6 +23,7 @@ namespace {
 constexpr unsigned kAsync = platform::SND_ASYNC | platform::SND_NODEFAULT | platform::SND_MEMORY;
 constexpr int kReelPause = 750;
 constexpr int kFlashPause = 125;
+constexpr int kF12 = 123;
 } // namespace
 
 frmMain::frmMain() : shell::GameWindow(shell::reelwickFrame())
@@ -193,7 +194,7 @@ void frmMain::Form_KeyDown(int& keyCode, int shift)
     // No busy test here: a spin disables the window, which then takes no keys.
     if (bet->BetKeyDown(keyCode, shift))
         return;
-    if (keyCode == 123 && shift == 0 && !KeyLatch) {
+    if (keyCode == kF12 && shift == 0 && !KeyLatch) {
         KeyLatch = true;
         cmdSound_Click();
     }

@@ -10,7 +10,6 @@
 #include "cardgames/frmDisp.h"
 #include "cardgames/frmOption.h"
 #include "platform/HeldKeys.h"
-#include "shell/modMutex.h"
 #include "slotmachine/Rules.h"
 #include "slotmachine/frmMain.h"
 
@@ -60,9 +59,6 @@ protected:
         GameFixture::TearDown();
         kestrinWindow.reset();
         reelwickWindow.reset();
-        if (shell::AppMutex)
-            shell::ReleaseAppMutex(shell::AppMutex);
-        shell::IniPath.clear();
         shell::PlayerName.clear();
         kestrin::StatsOnExit = false;
         kestrin::HandsPlayed = 0;
