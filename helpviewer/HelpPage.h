@@ -1,8 +1,8 @@
 #pragma once
 // A help file read for the viewer: its HTML when it is a help page, else a short message
 // naming the file (missing or unreadable, or no help page: too large, not a regular file,
-// not UTF-8 text, or not HTML). Every other file the viewer reads gets the same checks and
-// the same messages.
+// not UTF-8 text, not HTML, or holding more than a page may). Every other file the viewer
+// reads gets the same checks and the same messages.
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
