@@ -20,7 +20,7 @@ constexpr qint64 kMaxHelpFileSize = 1024 * 1024;
 // viewer busy for minutes. Ours have fewer than 500 elements and no table inside another;
 // a page at both limits shows in well under a second.
 constexpr qsizetype kMaxPageElements = 2000;
-constexpr int kMaxTableNesting = 8;
+constexpr int kMaxTableNesting = 6;
 
 struct HelpPage {
     bool isPage = false;
