@@ -2,6 +2,7 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 
 namespace helpviewer {
 
@@ -16,6 +17,15 @@ QList<QUrl> picturesOf(const QTextDocument& doc)
             if (const QTextCharFormat f = it.fragment().charFormat(); f.isImageFormat())
                 names += QUrl(f.toImageFormat().name());
     return names;
+}
+
+// How deep tables lie inside one another in frame: 0 for none.
+int tableNesting(const QTextFrame& frame)
+{
+    int deepest = 0;
+    for (const QTextFrame* child : frame.childFrames())
+        deepest = qMax(deepest, tableNesting(*child));
+    return deepest + (qobject_cast<const QTextTable*>(&frame) ? 1 : 0);
 }
 
 } // namespace
@@ -63,10 +73,18 @@ QString HelpBrowser::page(const QUrl& url)
         QTextDocument check(this);
         check.setBaseUrl(url.adjusted(QUrl::RemoveFilename | QUrl::RemoveQuery | QUrl::RemoveFragment));
         check.setHtml(page.html);
-        for (const QUrl& picture : picturesOf(check))
-            check.resource(QTextDocument::ImageResource, picture);
-        if (m_resources.refusal()) {
-            page = *m_resources.refusal();
+        // Tables inside tables cost the layout more with every level: too deep, and the
+        // page is not laid out at all.
+        std::optional<HelpPage> refusal;
+        if (tableNesting(*check.rootFrame()) > kMaxTableNesting) {
+            refusal = notAPageMessage(url.toLocalFile());
+        } else {
+            for (const QUrl& picture : picturesOf(check))
+                check.resource(QTextDocument::ImageResource, picture);
+            refusal = m_resources.refusal();
+        }
+        if (refusal) {
+            page = *refusal;
             m_resources.clear();
         }
     }

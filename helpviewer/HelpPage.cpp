@@ -9,6 +9,9 @@ namespace helpviewer {
 
 namespace {
 
+// Every element opens with a "<" that no "/" follows; a "<" in a comment or a value counts too.
+qsizetype elementCount(const QString& html) { return html.count(QLatin1Char('<')) - html.count(QLatin1String("</")); }
+
 HelpPage message(const char* text, const QString& file)
 {
     return {false, QStringLiteral("<p>%1</p>").arg(QString::fromLatin1(text).arg(file.toHtmlEscaped()))};
@@ -58,7 +61,7 @@ HelpPage loadHelpPage(const QString& helpFile)
     if (auto refused = readHelpFile(helpFile, kMaxHelpFileSize, bytes))
         return *refused;
     std::optional<QString> html = helpText(bytes);
-    if (!html || !Qt::mightBeRichText(*html))
+    if (!html || !Qt::mightBeRichText(*html) || elementCount(*html) > kMaxPageElements)
         return notAPageMessage(helpFile);
     return {true, std::move(*html)};
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A help file read for the viewer: its HTML when it is a help page, else a short message
 // naming the file (missing or unreadable, or no help page: too large, not a regular file,
-// not UTF-8 text, or not HTML). Every other file the viewer reads gets the same checks and
-// the same messages.
+// not UTF-8 text, not HTML, or holding more than a page may). Every other file the viewer
+// reads gets the same checks and the same messages.
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -14,11 +14,21 @@ namespace helpviewer {
 // Ours are a few kilobytes. A file far larger is no help page, nor anything a page needs.
 constexpr qint64 kMaxHelpFileSize = 1024 * 1024;
 
+// What one page may hold besides bytes. Qt's reading and layout of a page grow far faster
+// than its size with many elements (pictures or changes of style in one paragraph, elements
+// inside elements) and with tables inside tables: a page of a few kilobytes could keep the
+// viewer busy for minutes. Ours have fewer than 500 elements and no table inside another;
+// a page at both limits shows in well under a second.
+constexpr qsizetype kMaxPageElements = 2000;
+constexpr int kMaxTableNesting = 6;
+
 struct HelpPage {
     bool isPage = false;
     QString html;  // the page, or the message
 };
 
+// The help file's page, or the message: also for a page of more than kMaxPageElements elements,
+// counted before Qt reads them.
 HelpPage loadHelpPage(const QString& helpFile);
 
 // Reads a file of the help whole, at most maxSize bytes of a regular file: nothing when it

@@ -126,6 +126,7 @@ HelpState helpState()
     s.anchor = v.place == helpPlace(false, 0) ? QString() : v.place;
     s.open = true;
     s.pid = v.process->processId();
+    s.owed = v.unanswered;
     if (v.lastReport && v.unanswered == 0) {
         s.page = v.lastReport->page && v.lastReport->place == v.place;
         s.message = !v.lastReport->page;

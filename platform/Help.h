@@ -29,6 +29,7 @@ struct HelpState {
     bool open = false;
     bool page = false;
     bool message = false;
+    int owed = 0;    // answers the viewer has not yet given
     qint64 pid = 0;  // the viewer's process while one runs
 };
 HelpState helpState();

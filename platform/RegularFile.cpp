@@ -53,11 +53,11 @@ qint64 readInto(int fd, char* buf, qint64 size)
     return got;
 }
 
-bool writeAll(int fd, const QByteArray& data)
+bool writeAll(DiskCalls& calls, int fd, const QByteArray& data)
 {
     qsizetype done = 0;
     while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        const ssize_t n = calls.write(fd, data.constData() + done, size_t(data.size() - done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -181,7 +181,24 @@ FileRead readRegularFile(const QString& path, qint64 maxSize, QByteArray& conten
     return FileRead::Ok;
 }
 
+int DiskCalls::fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+
+ssize_t DiskCalls::write(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
+
+int DiskCalls::fsync(int fd) { return ::fsync(fd); }
+
+int DiskCalls::renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    return ::renameat(fromFolder, from, toFolder, to);
+}
+
 bool replaceRegularFile(const QString& path, const QByteArray& content)
+{
+    DiskCalls system;
+    return replaceRegularFile(path, content, system);
+}
+
+bool replaceRegularFile(const QString& path, const QByteArray& content, DiskCalls& calls)
 {
     const QFileInfo target = savedFile(path);
     const QByteArray name = QFile::encodeName(target.fileName());
@@ -219,9 +236,9 @@ bool replaceRegularFile(const QString& path, const QByteArray& content)
 
     // A full disk shows only in a write or the sync: the copy must be wholly on the disk
     // before it takes the file's name.
-    const bool replaced = (!exists || ::fchmod(file.get(), old.st_mode & 0777) == 0)
-        && writeAll(file.get(), content) && ::fsync(file.get()) == 0
-        && ::renameat(folder.get(), copy.constData(), folder.get(), name.constData()) == 0;
+    const bool replaced = (!exists || calls.fchmod(file.get(), old.st_mode & 0777) == 0)
+        && writeAll(calls, file.get(), content) && calls.fsync(file.get()) == 0
+        && calls.renameat(folder.get(), copy.constData(), folder.get(), name.constData()) == 0;
     if (!replaced) {
         ::unlinkat(folder.get(), copy.constData(), 0);
         return false;
@@ -229,7 +246,7 @@ bool replaceRegularFile(const QString& path, const QByteArray& content)
     // The new name survives a power cut only once the folder is on the disk too. The file is
     // replaced (every read sees the new content) whether or not that works, so it is no failed
     // write: reporting one would claim the old file is still in place.
-    ::fsync(folder.get());
+    calls.fsync(folder.get());
     return true;
 }
 

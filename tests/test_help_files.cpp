@@ -336,6 +336,18 @@ void makePictureBomb(const QString& p)
     writeBytes(p, h);
 }
 
+// Pictures p1.bmp, p2.bmp... of 550 x 550 pixels in 24 bits: 0.87 MB each, whatever they show.
+void makeLargePictures(const QString& d, int count)
+{
+    QImage image(550, 550, QImage::Format_RGB888);
+    image.fill(Qt::darkGreen);
+    for (int i = 1; i <= count; ++i) {
+        const QString p = QStringLiteral("%1/p%2.bmp").arg(d).arg(i);
+        ASSERT_TRUE(image.save(p, "bmp"));
+        ASSERT_EQ(QFileInfo(p).size(), 54 + 1652 * 550);
+    }
+}
+
 // The most memory a process has held so far (its peak resident size), in MB.
 qint64 peakMemoryMb(qint64 pid)
 {
@@ -397,6 +409,15 @@ const NeededFileCase kNeededFiles[] = {
      makeNothing, false},
     {"BackgroundOfAPipe", "<table background=\"pipe.png\"><tr><td>x</td></tr></table>", "pipe.png",
      [](const QString& d) { makePipe(d + "/pipe.png"); }, false},
+    // Pictures of 0.87 MB each: four are within a page's bytes, the fifth is beyond them.
+    {"FourLargePictures", "<p><img src=\"p1.bmp\"><img src=\"p2.bmp\"><img src=\"p3.bmp\"><img src=\"p4.bmp\"></p>",
+     "", [](const QString& d) { makeLargePictures(d, 4); }, true},
+    {"FiveLargePictures",
+     "<p><img src=\"p1.bmp\"><img src=\"p2.bmp\"><img src=\"p3.bmp\"><img src=\"p4.bmp\"><img src=\"p5.bmp\"></p>",
+     "p5.bmp", [](const QString& d) { makeLargePictures(d, 5); }, false},
+    // A format that decodes, but none of PNG, JPEG, GIF or BMP.
+    {"PictureInAnotherFormat", "<p>x<img src=\"dot.xpm\"></p>", "dot.xpm",
+     [](const QString& d) { makePicture(d + "/dot.xpm", 8, "xpm"); }, false},
     {"PicturesAndStyleSheetBesideThePage",
      "<link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\"><p>x<img src=\"dot.png\"><img src=\"pics/dot.jpg\">"
      "<img src=\"pics/dot.bmp\"></p>",
@@ -463,6 +484,7 @@ struct LinkCase {
     const char* file;                  // the file named in the message
     void (*make)(const QString& dir);  // makes what the link leads to in the help's folder
     AfterLink after;
+    const char* picture = nullptr;     // a picture on the first page
 };
 
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
@@ -494,6 +516,13 @@ const LinkCase kLinks[] = {
          makeNextPage(d, "dot.png");
          makePicture(d + "/more/dot.png", 8, "png");
      }, AfterLink::NextPage},
+    // Each picture takes more than half the pixels a page may have: each page has them all.
+    {"FromALargePictureToAnother", "more/Rules.hlp", "",
+     [](const QString& d) {
+         makePicture(d + "/large.png", 3000, "png");
+         makeNextPage(d, "large.png");
+         makePicture(d + "/more/large.png", 3000, "png");
+     }, AfterLink::NextPage, "large.png"},
 };
 
 class HelpLinkTest : public ::testing::TestWithParam<LinkCase> {};
@@ -506,7 +535,8 @@ TEST_P(HelpLinkTest, AFollowedLinkShowsAPageOrTheMessage)
     const LinkCase& c = GetParam();
     QTemporaryDir dir;
     const QString file = dir.filePath("Kestrin.hlp");
-    writeBytes(file, QByteArray("<html><head><title>Kestrin</title></head><body><p>First page</p><p><a href=\"") +
+    const QByteArray picture = c.picture ? QByteArray("<img src=\"") + c.picture + "\">" : QByteArray();
+    writeBytes(file, "<html><head><title>Kestrin</title></head><body><p>First page" + picture + "</p><p><a href=\"" +
                          c.href + "\">next</a></p></body></html>");
     c.make(dir.path());
     helpviewer::HelpViewer viewer(file);
@@ -541,6 +571,72 @@ TEST_P(HelpLinkTest, AFollowedLinkShowsAPageOrTheMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(InTheHelpPage, HelpLinkTest, ::testing::ValuesIn(kLinks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- pages that would keep the viewer busy
+
+struct CostlyPageCase {
+    const char* name;
+    QByteArray (*body)();
+    bool shows;  // the page shows, else the message
+};
+
+void PrintTo(const CostlyPageCase& c, std::ostream* os) { *os << c.name; }
+
+QByteArray picturesInOneParagraph(int count) { return "<p>" + QByteArray("<img src=\"dot.png\">").repeated(count) + "</p>"; }
+
+QByteArray nestedTables(int depth)
+{
+    return QByteArray("<table><tr><td>").repeated(depth) + "x" + QByteArray("</td></tr></table>").repeated(depth);
+}
+
+// Pages under the help file's size cap that Qt took minutes to read and lay out, or that
+// crashed it: many pictures or changes of style in one paragraph, elements inside elements,
+// tables inside tables, a huge table. Next to them the worst pages of the kind that still show.
+const CostlyPageCase kCostlyPages[] = {
+    {"PicturesInOneParagraph", [] { return picturesInOneParagraph(20000); }, false},
+    {"PageFullOfPictures", [] { return picturesInOneParagraph(55000); }, false},
+    {"StyleChangesInOneParagraph", [] { return "<p>" + QByteArray("<b>x</b><i>y</i>").repeated(20000) + "</p>"; }, false},
+    {"ElementsInsideElements", [] { return QByteArray("<div>").repeated(20000) + "x"; }, false},
+    {"Tables25Deep", [] { return nestedTables(25); }, false},
+    {"Tables4000Deep", [] { return nestedTables(4000); }, false},
+    {"HugeTable", [] { return "<table>" + QByteArray("<tr><td></td></tr>").repeated(58000) + "</table>"; }, false},
+    {"AFewPicturesLessInOneParagraph", [] { return picturesInOneParagraph(1990); }, true},
+    {"AHundredTables6Deep", [] { return nestedTables(6).repeated(100); }, true},
+};
+
+class CostlyHelpPageTest : public ::testing::TestWithParam<CostlyPageCase> {};
+
+// The viewer answers such a page, with the page or the message, within seconds rather than
+// minutes, and it is free for the next request.
+TEST_P(CostlyHelpPageTest, IsAnsweredWithinAFewSeconds)
+{
+    constexpr auto kAnswerWithin = std::chrono::seconds(5);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Kestrin.hlp");
+    writeBytes(file, "<html><head><title>Kestrin</title></head><body>" + GetParam().body() + "</body></html>");
+    ASSERT_LT(QFileInfo(file).size(), 1024 * 1024);
+    makePicture(dir.filePath("dot.png"), 8, "png");
+    for (const unsigned context : {0u, 2u}) {
+        SCOPED_TRACE(context);
+        const auto t0 = std::chrono::steady_clock::now();
+        EXPECT_TRUE(platform::WinHelp(nullptr, file, context ? platform::HELP_CONTEXT : platform::HELP_TAB, context));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                const platform::HelpState s = platform::helpState();
+                return s.page || s.message || !s.open;
+            },
+            std::chrono::duration_cast<std::chrono::milliseconds>(kAnswerWithin).count()));
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, kAnswerWithin);
+        const platform::HelpState s = platform::helpState();
+        ASSERT_TRUE(s.open) << "the viewer ended";
+        EXPECT_EQ(s.page, GetParam().shows);
+        EXPECT_EQ(s.message, !GetParam().shows);
+    }
+    platform::WinHelp(nullptr, file, platform::HELP_QUIT, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheHelpFile, CostlyHelpPageTest, ::testing::ValuesIn(kCostlyPages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(AllGames, HelpFileTest, ::testing::ValuesIn(kHelpFiles),

@@ -20,13 +20,6 @@ using kestrin::frmMain;
 // How long the game lets the viewer owe an answer before the next request replaces it.
 constexpr qint64 kAnswerWaitMs = 3000;
 
-// <table><tr><td> nested `depth` deep around one word.
-QByteArray nestedTables(int depth)
-{
-    return "<html><body>" + QByteArray("<table><tr><td>").repeated(depth) + "x" +
-           QByteArray("</td></tr></table>").repeated(depth) + "</body></html>";
-}
-
 // Counts the paint events of a window and its controls.
 class PaintCounter : public QObject {
 public:
@@ -61,21 +54,11 @@ protected:
     {
         GameFixture::TearDown();
         shell::IniPath.clear();
+        platform::setHelpViewerProgram(QString::fromUtf8(TIVONA_BIN) + "/TivonaHelp");
     }
 
     QString helpFile() const { return folder.filePath("Kestrin.hlp"); }
-    void writeHelp(const QByteArray& content)
-    {
-        QFile f(helpFile());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(content), content.size());
-    }
-    void writeRealHelp()
-    {
-        QFile real(QString::fromUtf8(TIVONA_BIN) + "/Kestrin.hlp");
-        ASSERT_TRUE(real.open(QIODevice::ReadOnly));
-        writeHelp(real.readAll());
-    }
+    void writeRealHelp() { ASSERT_TRUE(QFile::copy(QString::fromUtf8(TIVONA_BIN) + "/Kestrin.hlp", helpFile())); }
     void load()
     {
         w = std::make_unique<frmMain>();
@@ -132,62 +115,73 @@ protected:
     std::unique_ptr<frmMain> w;
 };
 
-struct NestedPageCase {
-    const char* name;
-    int depth;
-    bool crashesTheViewer;
-};
-
-void PrintTo(const NestedPageCase& c, std::ostream* os) { *os << c.name; }
-
-// A few hundred bytes whose layout takes minutes, and 60 KB that crash the layout: both
-// well under the help file's size cap.
-const NestedPageCase kNestedPages[] = {
-    {"Tables25Deep", 25, false},
-    {"Tables4000Deep", 4000, true},
-};
-
-class NestedHelpPage : public HelpInGame, public ::testing::WithParamInterface<NestedPageCase> {};
-
-TEST_P(NestedHelpPage, TheGameGoesOnAndItsUnloadEndsTheViewer)
+// The game goes on while the viewer is stuck; within the wait a second F1 goes to the same
+// viewer, at the end of the wait the next one replaces it at once, and the game's unload ends
+// the new viewer.
+TEST_F(HelpInGame, AStuckViewerIsReplacedAtOnceAfterTheWait)
 {
-    writeHelp(nestedTables(GetParam().depth));
+    writeRealHelp();
     load();
     pressF1();
-    const qint64 asked = clock.elapsedMs();
+    ASSERT_TRUE(answered());
     const qint64 pid = platform::helpState().pid;
     ASSERT_GT(pid, 0);
+    // Stuck in a page, as the game sees it: it owes its answers and nothing but a kill ends it.
+    ASSERT_EQ(::kill(pid_t(pid), SIGSTOP), 0);
+    pressF1();
+    const qint64 asked = clock.elapsedMs();
     expectTheGamePlays();
-    if (GetParam().crashesTheViewer) {
-        // The viewer dies of the page; the game takes no notice, and the help button
-        // starts a new viewer.
-        ASSERT_TRUE(QTest::qWaitFor([] { return !platform::helpState().open; }, kAnswerMs));
-        EXPECT_TRUE(processGone(pid));
-        EXPECT_TRUE(w->isVisible());
-        click(w->tbHelp);
-        EXPECT_TRUE(platform::helpState().open);
-        EXPECT_NE(platform::helpState().pid, pid);
-    } else {
-        // The viewer is still laying the page out and owes its answer: within the wait a
-        // second F1 goes to it, at the end of the wait the next one replaces it.
-        ASSERT_LT(clock.elapsedMs() - asked, kAnswerWaitMs);
-        pressF1();
-        EXPECT_EQ(platform::helpState().pid, pid);
-        clock.advance(asked + kAnswerWaitMs - 1 - clock.elapsedMs());
-        pressF1();
-        EXPECT_EQ(platform::helpState().pid, pid);
-        EXPECT_FALSE(platform::helpState().page || platform::helpState().message);
-        clock.advance(1);
-        pressF1();
-        EXPECT_NE(platform::helpState().pid, pid);
-        EXPECT_TRUE(processGone(pid));
-    }
+    ASSERT_LT(clock.elapsedMs() - asked, kAnswerWaitMs);
+    pressF1();
+    EXPECT_EQ(platform::helpState().pid, pid);
+    clock.advance(asked + kAnswerWaitMs - 1 - clock.elapsedMs());
+    pressF1();
+    EXPECT_EQ(platform::helpState().pid, pid);
+    EXPECT_EQ(platform::helpState().owed, 3);
+
+    // A stuck viewer is not given the moment to end by itself that a quit gives.
+    clock.advance(1);
+    const auto t0 = std::chrono::steady_clock::now();
+    key(w.get(), Qt::Key_F1);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(300));
+    EXPECT_NE(platform::helpState().pid, pid);
+    EXPECT_TRUE(processGone(pid));
+    ASSERT_TRUE(answered());
+    EXPECT_TRUE(platform::helpState().page);
     expectTheGamePlays();
     expectUnloadEndsTheViewer();
 }
 
-INSTANTIATE_TEST_SUITE_P(InTheHelpFile, NestedHelpPage, ::testing::ValuesIn(kNestedPages),
-                         [](const auto& info) { return std::string(info.param.name); });
+// A viewer that answers each request only when the next one comes (slow, but never 3 seconds
+// behind a request): each answer starts the wait afresh.
+TEST_F(HelpInGame, AViewerThatAnswersWithinTheWaitOfEachRequestIsKept)
+{
+    const QString program = folder.filePath("SlowHelp");
+    {
+        QFile f(program);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n"
+                "read -r owed || exit 0\n"
+                "while read -r next; do echo \"page $owed\"; owed=$next; done\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    platform::setHelpViewerProgram(program);
+    writeRealHelp();
+    load();
+    pressF1();
+    const qint64 pid = platform::helpState().pid;
+    ASSERT_GT(pid, 0);
+    clock.advance(kAnswerWaitMs - 1000);
+    pressF1();
+    EXPECT_EQ(platform::helpState().pid, pid);
+    // The first answer comes with the second request.
+    ASSERT_TRUE(QTest::qWaitFor([] { return platform::helpState().owed == 1; }, kAnswerMs));
+    clock.advance(kAnswerWaitMs - 1000);
+    pressF1();
+    EXPECT_EQ(platform::helpState().pid, pid);
+    ASSERT_TRUE(QTest::qWaitFor([] { return platform::helpState().owed == 1; }, kAnswerMs));
+    expectUnloadEndsTheViewer();
+}
 
 TEST_F(HelpInGame, AViewerThatAnswersIsKeptHoweverLongThePlayerReads)
 {

@@ -1,5 +1,6 @@
 // Settings file access: private-profile reading and writing.
 #include "platform/Ini.h"
+#include "platform/RegularFile.h"
 #include "shell/iniFileModule.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -379,17 +381,22 @@ TEST_F(IniTest, MissingFileIsCreatedOnFirstWrite)
     EXPECT_EQ(ReadIni(file, "SETTINGS", "Audio", "True"), "False");
 }
 
+// The rename puts the copy in the file's place: the copy takes the file's mode first, whatever
+// mode the copy was made with.
 TEST_F(IniTest, AtomicWriteLeavesOnlyTheFileAndItsMode)
 {
-    put("[S]\nk=1\n");
-    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    for (int i = 0; i < 5; ++i) WriteIni(file, "S", QStringLiteral("k%1").arg(i), QString::number(i));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{"Game.ini"});
-    const QFileDevice::Permissions mode = QFile::permissions(file);
-    EXPECT_TRUE(mode.testFlag(QFileDevice::ReadOwner) && mode.testFlag(QFileDevice::WriteOwner));
-    EXPECT_FALSE(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
-    EXPECT_EQ(ReadIni(file, "S", "k4", "x"), "4");
+    for (const mode_t mode : {0600, 0644, 0640, 0664, 0660}) {
+        SCOPED_TRACE(QString::number(mode, 8).toStdString());
+        put("[S]\nk=1\n");
+        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), mode), 0);
+        for (int i = 0; i < 5; ++i) WriteIni(file, "S", QStringLiteral("k%1").arg(i), QString::number(i));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"Game.ini"});
+        struct stat st {};
+        ASSERT_EQ(stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(ReadIni(file, "S", "k4", "x"), "4");
+    }
 }
 
 // A settings file kept elsewhere behind a link: the write goes to the link's target, the link
@@ -686,6 +693,103 @@ TEST_F(IniTest, FolderThatCannotBeSyncedStillTakesTheWrite)
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(content(), QByteArray("[S]\nk=2\nj=3\n"));
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Game.ini"});
+}
+
+// ---------------------------------------------------------------- the order of a write on the disk
+
+// Watches the calls of one replacement, naming each file by what it is (the copy, the folder),
+// and fails the call of one step when asked, as a disk that is full or gone would.
+class RecordedDisk : public platform::DiskCalls {
+public:
+    RecordedDisk(const QString& folder, QString failing = {}) : m_folder(folder), m_failing(std::move(failing)) {}
+
+    QStringList steps;
+
+    int fchmod(int fd, mode_t mode) override
+    {
+        return step(QStringLiteral("mode %1 %2").arg(what(fd)).arg(mode, 0, 8)) ? DiskCalls::fchmod(fd, mode) : -1;
+    }
+    ssize_t write(int fd, const void* data, size_t size) override
+    {
+        // A write in several pieces is one step.
+        const QString name = "write " + what(fd);
+        if (!steps.isEmpty() && steps.last() == name) return DiskCalls::write(fd, data, size);
+        return step(name) ? DiskCalls::write(fd, data, size) : -1;
+    }
+    int fsync(int fd) override { return step("sync " + what(fd)) ? DiskCalls::fsync(fd) : -1; }
+    int renameat(int fromFolder, const char* from, int toFolder, const char* to) override
+    {
+        return step(QStringLiteral("rename %1 to %2").arg(what(fromFolder, from), QFile::decodeName(to)))
+            ? DiskCalls::renameat(fromFolder, from, toFolder, to)
+            : -1;
+    }
+
+private:
+    // Records the step; false (with errno set) when it is the one to fail.
+    bool step(const QString& name)
+    {
+        steps += name;
+        if (name != m_failing) return true;
+        errno = EIO;
+        return false;
+    }
+    QString what(int fd, const char* entry = nullptr) const
+    {
+        QString path = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        if (entry) path += '/' + QFile::decodeName(entry);
+        if (path == QDir(m_folder).canonicalPath()) return "folder";
+        const QString name = QFileInfo(path).fileName();
+        return name.startsWith("Game.ini.saving-") ? QStringLiteral("copy") : name;
+    }
+
+    QString m_folder;
+    QString m_failing;
+};
+
+// The new content is wholly on the disk under the copy's name before the rename gives it the
+// file's name, and the rename is on the disk before the write is done.
+TEST_F(IniTest, AWriteReachesTheDiskInOrder)
+{
+    const QByteArray content("[S]\nk=2\n");
+    put("[S]\nk=1\n");
+    ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0644), 0);
+    RecordedDisk replacing(dir.path());
+    ASSERT_TRUE(platform::replaceRegularFile(file, content, replacing));
+    EXPECT_EQ(replacing.steps.join(" | ").toStdString(),
+              "mode copy 644 | write copy | sync copy | rename copy to Game.ini | sync folder");
+    EXPECT_EQ(this->content(), content);
+
+    QFile::remove(file);
+    RecordedDisk creating(dir.path());
+    ASSERT_TRUE(platform::replaceRegularFile(file, content, creating));
+    EXPECT_EQ(creating.steps.join(" | ").toStdString(), "write copy | sync copy | rename copy to Game.ini | sync folder");
+    EXPECT_EQ(this->content(), content);
+}
+
+// A step that fails before the rename leaves the old file as it was and no copy; once the
+// rename is done the file is replaced, whether or not the folder could be synced.
+TEST_F(IniTest, AFailedStepOfAWriteKeepsTheOldFile)
+{
+    const QByteArray before("[S]\nk=1\n");
+    const QByteArray after("[S]\nk=2\n");
+    const struct {
+        const char* step;
+        bool replaced;
+    } cases[] = {
+        {"mode copy 644", false}, {"write copy", false}, {"sync copy", false},
+        {"rename copy to Game.ini", false}, {"sync folder", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        put(before);
+        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0644), 0);
+        RecordedDisk disk(dir.path(), QString::fromLatin1(c.step));
+        EXPECT_EQ(platform::replaceRegularFile(file, after, disk), c.replaced);
+        EXPECT_TRUE(disk.steps.contains(QString::fromLatin1(c.step))) << disk.steps.join(" | ").toStdString();
+        EXPECT_EQ(content(), c.replaced ? after : before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"Game.ini"});
+    }
 }
 
 // ---------------------------------------------------------------- copies a killed write left
