@@ -12,6 +12,9 @@ namespace {
 // Every element opens with a "<" that no "/" follows; a "<" in a comment or a value counts too.
 qsizetype elementCount(const QString& html) { return html.count(QLatin1Char('<')) - html.count(QLatin1String("</")); }
 
+// Line feeds and carriage returns both end lines; CR LF counts twice, which only errs high.
+qsizetype lineCount(const QString& html) { return html.count(QLatin1Char('\n')) + html.count(QLatin1Char('\r')); }
+
 HelpPage message(const char* text, const QString& file)
 {
     return {false, QStringLiteral("<p>%1</p>").arg(QString::fromLatin1(text).arg(file.toHtmlEscaped()))};
@@ -61,7 +64,8 @@ HelpPage loadHelpPage(const QString& helpFile)
     if (auto refused = readHelpFile(helpFile, kMaxHelpFileSize, bytes))
         return *refused;
     std::optional<QString> html = helpText(bytes);
-    if (!html || !Qt::mightBeRichText(*html) || elementCount(*html) > kMaxPageElements)
+    if (!html || !Qt::mightBeRichText(*html) || elementCount(*html) > kMaxPageElements
+        || lineCount(*html) > kMaxPageLines)
         return notAPageMessage(helpFile);
     return {true, std::move(*html)};
 }

@@ -17,9 +17,11 @@ constexpr qint64 kMaxHelpFileSize = 1024 * 1024;
 // What one page may hold besides bytes. Qt's reading and layout of a page grow far faster
 // than its size with many elements (pictures or changes of style in one paragraph, elements
 // inside elements) and with tables inside tables: a page of a few kilobytes could keep the
-// viewer busy for minutes. Ours have fewer than 500 elements and no table inside another;
-// a page at both limits shows in well under a second.
+// viewer busy for minutes. Every line of preformatted text is a paragraph of its own, so
+// lines are counted too. Ours have fewer than 500 elements, 400 lines and no table inside
+// another; a page at the limits shows in well under a second.
 constexpr qsizetype kMaxPageElements = 2000;
+constexpr qsizetype kMaxPageLines = 20000;
 constexpr int kMaxTableNesting = 6;
 
 struct HelpPage {
@@ -27,8 +29,8 @@ struct HelpPage {
     QString html;  // the page, or the message
 };
 
-// The help file's page, or the message: also for a page of more than kMaxPageElements elements,
-// counted before Qt reads them.
+// The help file's page, or the message: also for a page of more than kMaxPageElements elements
+// or kMaxPageLines lines, counted before Qt reads them.
 HelpPage loadHelpPage(const QString& helpFile);
 
 // Reads a file of the help whole, at most maxSize bytes of a regular file: nothing when it

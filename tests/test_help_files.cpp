@@ -592,7 +592,8 @@ QByteArray nestedTables(int depth)
 
 // Pages under the help file's size cap that Qt took minutes to read and lay out, or that
 // crashed it: many pictures or changes of style in one paragraph, elements inside elements,
-// tables inside tables, a huge table. Next to them the worst pages of the kind that still show.
+// tables inside tables, a huge table, preformatted text of a million lines. Next to them the
+// worst pages of the kind that still show.
 const CostlyPageCase kCostlyPages[] = {
     {"PicturesInOneParagraph", [] { return picturesInOneParagraph(20000); }, false},
     {"PageFullOfPictures", [] { return picturesInOneParagraph(55000); }, false},
@@ -601,8 +602,10 @@ const CostlyPageCase kCostlyPages[] = {
     {"Tables25Deep", [] { return nestedTables(25); }, false},
     {"Tables4000Deep", [] { return nestedTables(4000); }, false},
     {"HugeTable", [] { return "<table>" + QByteArray("<tr><td></td></tr>").repeated(58000) + "</table>"; }, false},
+    {"LinesOfPreformattedText", [] { return "<pre>" + QByteArray("\n").repeated(1000000) + "</pre>"; }, false},
     {"AFewPicturesLessInOneParagraph", [] { return picturesInOneParagraph(1990); }, true},
     {"AHundredTables6Deep", [] { return nestedTables(6).repeated(100); }, true},
+    {"AFewLinesLessOfPreformattedText", [] { return "<pre>" + QByteArray("x\r\n").repeated(9990) + "</pre>"; }, true},
 };
 
 class CostlyHelpPageTest : public ::testing::TestWithParam<CostlyPageCase> {};
