@@ -53,7 +53,6 @@ protected:
     void TearDown() override
     {
         GameFixture::TearDown();
-        shell::IniPath.clear();
         platform::setHelpViewerProgram(QString::fromUtf8(TIVONA_BIN) + "/TivonaHelp");
     }
 
