@@ -3,7 +3,7 @@
 #include "DrawtonFixture.h"
 #include "EnvGuard.h"
 #include "platform/Clock.h"
-#include "platform/RecordingSoundPlayer.h"
+#include "RecordingSoundPlayer.h"
 #include "platform/SdlAudioDevice.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/SoundPlayer.h"
