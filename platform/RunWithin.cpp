@@ -16,7 +16,12 @@ bool runWithin(std::chrono::milliseconds bound, std::function<void()> work)
     };
     auto end = std::make_shared<End>();
     std::thread([end, work = std::move(work)]() mutable {
-        work();
+        try {
+            work();
+        } catch (...) {
+            // Nobody may be left to tell: the caller has gone on after its bound. The work
+            // has ended all the same.
+        }
         work = nullptr;  // a caller told of the end finds what the work held released
         {
             std::lock_guard lock(end->mutex);

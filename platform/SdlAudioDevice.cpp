@@ -18,15 +18,31 @@ namespace platform {
 namespace {
 using SteadyClock = std::chrono::steady_clock;
 
-// SDL's devices belong to the whole process, and so do these two. SDL gives a new device a
+// SDL's devices belong to the whole process, and so do these. SDL gives a new device a
 // free number without a lock of its own, so opens go one at a time.
 std::mutex g_opening;
 std::atomic<int> g_alive{0};  // devices with their state still held (Core below)
+std::atomic<int> g_calls{0};  // calls into SDL whose work is still held, ended or not
+
+// Counts itself for as long as it lives.
+class Counted {
+public:
+    explicit Counted(std::atomic<int>& count) : m_count(count) { ++m_count; }
+    ~Counted() { --m_count; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+
+private:
+    std::atomic<int>& m_count;
+};
 } // namespace
 
 bool SdlAudioDevice::callSdl(std::chrono::milliseconds wait, std::function<void()> work)
 {
-    return runWithin(wait, [work = std::move(work)] {
+    // A call that has not ended in its bound, SDL's own start or end among them, is still
+    // under way: the program's end must not meet it.
+    auto underWay = std::make_shared<Counted>(g_calls);
+    return runWithin(wait, [work = std::move(work), underWay = std::move(underWay)] {
         // SDL's disk driver writes into its file from the thread that closes the device too:
         // a pipe whose reader has gone must fail that write, not end the program.
         sigset_t pipe;
@@ -41,11 +57,7 @@ bool SdlAudioDevice::callSdl(std::chrono::milliseconds wait, std::function<void(
 // What the device's threads and SDL's callback share. It lives until the device is closed
 // and nobody waits on it.
 struct SdlAudioDevice::Core {
-    Core() { ++g_alive; }
-    ~Core() { --g_alive; }
-    Core(const Core&) = delete;
-    Core& operator=(const Core&) = delete;
-
+    Counted alive{g_alive};
     std::mutex mutex;  // held while the fill runs
     Fill fill;         // null once the device is let go
     std::uint8_t silence = 0;
@@ -177,9 +189,9 @@ std::chrono::steady_clock::duration SdlAudioDevice::sinceLastAsked() const
     return SteadyClock::now().time_since_epoch() - SteadyClock::duration(m_core->lastAsked.load());
 }
 
-bool SdlAudioDevice::allClosed()
+bool SdlAudioDevice::allEnded()
 {
-    return g_alive == 0;
+    return g_alive == 0 && g_calls == 0;
 }
 
 } // namespace platform

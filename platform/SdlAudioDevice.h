@@ -43,8 +43,9 @@ public:
     // Runs a call into SDL's audio on a thread of its own, as SDL's own threads run, and
     // waits at most `wait` for it (see runWithin, which also says what the call may hold).
     static bool callSdl(std::chrono::milliseconds wait, std::function<void()> work);
-    // True when no device is open, opening or closing anywhere in the program.
-    static bool allClosed();
+    // True when no device is open, opening or closing, and no other call into SDL's audio is
+    // under way, anywhere in the program.
+    static bool allEnded();
     // Devices that may be alive at once, those still closing included: past it, no more are
     // opened until some have closed.
     static constexpr int kMostAtOnce = 4;

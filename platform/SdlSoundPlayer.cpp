@@ -41,8 +41,9 @@ SdlSoundPlayer::~SdlSoundPlayer()
 {
     delete m_linger.data();
     closeDevice(stalled() ? Ms(0) : kDeviceWait);  // never fed again: our state may go
-    // SDL's own end closes every device, and would wait for one that does not close.
-    if (m_audioUp && SdlAudioDevice::allClosed()) {
+    // SDL's own end closes every device, and would wait for one that does not close. An end
+    // that takes longer than its bound goes on by itself and still counts as under way.
+    if (m_audioUp && SdlAudioDevice::allEnded()) {
         try {
             SdlAudioDevice::callSdl(kDeviceWait, [] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
         } catch (const std::system_error&) {

@@ -30,7 +30,7 @@ void setSoundPlayer(std::unique_ptr<SoundPlayer> player)
 bool releaseSoundPlayer()
 {
     current().reset();
-    return SdlAudioDevice::allClosed();
+    return SdlAudioDevice::allEnded();
 }
 
 bool PlaySound(const QByteArray* image, unsigned flags)

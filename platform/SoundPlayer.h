@@ -32,9 +32,11 @@ public:
 // The program's player: the real one unless a test put another in place.
 SoundPlayer& soundPlayer();
 void setSoundPlayer(std::unique_ptr<SoundPlayer> player);
-// The program's end: lets the player go, waiting on its device at most a short bound. False
-// when a device has not closed yet: its threads may hold files of the process whose flush
-// at the normal exit would wait on the device for ever (SDL's disk driver writes by stdio).
+// The program's end: lets the player go, waiting on its device and on SDL's end at most a
+// short bound. False when a device has not closed yet or SDL's audio has not ended: their
+// threads may hold files of the process whose flush at the normal exit would wait on the
+// device for ever (SDL's disk driver writes by stdio), and SDL's state would meet the
+// program's own end on two threads.
 bool releaseSoundPlayer();
 
 // PlaySound with a memory image, as the game code writes it.

@@ -5,7 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/Random.h"
-#include "platform/RecordingSoundPlayer.h"
+#include "RecordingSoundPlayer.h"
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
 #include "shell/GameWindow.h"

@@ -2,8 +2,9 @@
 // dummy and disk drivers, the recording player and the built sound files.
 #include "DrawtonFixture.h"
 #include "EnvGuard.h"
+#include "RecordingSoundPlayer.h"
 #include "platform/Clock.h"
-#include "platform/RecordingSoundPlayer.h"
+#include "platform/RunWithin.h"
 #include "platform/SdlAudioDevice.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/SoundPlayer.h"
@@ -24,14 +25,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -472,6 +477,31 @@ public:
             return ioctl(m_fd, FIONREAD, &held) == 0 && held >= fcntl(m_fd, F_GETPIPE_SZ);
         });
     }
+    // Waits until a thread of this process is blocked writing into the unread pipe: the device
+    // that writes has stopped taking samples. A full pipe alone does not say it, as the
+    // writer's own buffer may still have room.
+    bool waitWriterStuck() const
+    {
+        struct stat fifo {};
+        if (::stat(m_path.constData(), &fifo) != 0)
+            return false;
+        const auto writesHere = [&](const QString& task) {
+            // A thread blocked in a system call shows its number and arguments here.
+            std::ifstream call(QFile::encodeName("/proc/self/task/" + task + "/syscall").toStdString());
+            long number = -1;
+            std::string fd;
+            if (!(call >> number >> fd) || number != SYS_write)
+                return false;
+            struct stat target {};
+            const int n = int(std::stol(fd, nullptr, 16));
+            return n != m_fd && ::fstat(n, &target) == 0 && target.st_ino == fifo.st_ino
+                && target.st_dev == fifo.st_dev;
+        };
+        return waitFor([&] {
+            const QStringList tasks = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            return std::any_of(tasks.begin(), tasks.end(), writesHere);
+        });
+    }
     QByteArray taken()
     {
         std::lock_guard lock(m_mutex);
@@ -498,6 +528,12 @@ private:
     std::mutex m_mutex;
     QByteArray m_taken;
 };
+
+// The threads of this process.
+int threadCount()
+{
+    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
 
 // Puts a clock in place for as long as it lives.
 class ClockInPlace {
@@ -683,7 +719,7 @@ TEST_F(SdlPlayerOnDisk, ASoundAfterRestReachesTheDevice)
         player->playSync(sound);
         clock.advance(SdlSoundPlayer::kLingerMs);
         ASSERT_FALSE(player->isDeviceOpen());
-        ASSERT_TRUE(waitFor(SdlAudioDevice::allClosed));
+        ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));
         QFile f(out);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         // Every opening starts the file afresh: it holds this sound, all of it.
@@ -721,6 +757,9 @@ protected:
     // The player's own bound is 100 ms; the rest is room for a loaded machine. The player of
     // old waited for ever.
     static constexpr qint64 kPromptMs = 500;
+    // The least a synchronous play of 300 ms lasts here: SDL's disk driver takes a buffer of
+    // 5.8 ms every 5 ms, so the sound passes in about 260 ms.
+    static constexpr qint64 kSoundOnDiskMs = 250;
 
     void SetUp() override
     {
@@ -744,7 +783,7 @@ protected:
             p->openReader();
             p->read(true);
         }
-        EXPECT_TRUE(waitFor(SdlAudioDevice::allClosed));
+        EXPECT_TRUE(waitFor(SdlAudioDevice::allEnded));
         // The player leaves SDL's audio up while a device of its has not closed.
         if (SDL_WasInit(SDL_INIT_AUDIO))
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -766,7 +805,7 @@ protected:
     // devices before have closed, so the device's first write fills the emptied pipe exactly.
     void stall()
     {
-        ASSERT_TRUE(waitFor(SdlAudioDevice::allClosed));
+        ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));
         pipe().read(false);
         player->playAsync(makeWave(5));
         ASSERT_TRUE(player->isDeviceOpen());
@@ -809,7 +848,7 @@ TEST_P(StalledDeviceTest, NeverHoldsTheGame)
     const StalledDeviceCase& c = GetParam();
     stall();
     EXPECT_LT(msTaken([&] { c.act(player, clock); }), c.soundMs + kPromptMs);
-    EXPECT_FALSE(SdlAudioDevice::allClosed()) << "the device was not stalled";
+    EXPECT_FALSE(SdlAudioDevice::allEnded()) << "the device was not stalled";
 }
 
 INSTANTIATE_TEST_SUITE_P(SdlPlayerOnAPipe, StalledDeviceTest, ::testing::ValuesIn(kStalledDeviceCases),
@@ -826,14 +865,14 @@ TEST_F(SdlPlayerOnAPipe, AfterAStallTheNextSoundPlaysOnAFreshDevice)
         stall();
         EXPECT_LT(msTaken([&] { clock.advance(SdlSoundPlayer::kLingerMs); }), kPromptMs);
         EXPECT_FALSE(player->isDeviceOpen());
-        EXPECT_FALSE(SdlAudioDevice::allClosed()) << "the device was not stalled";
+        EXPECT_FALSE(SdlAudioDevice::allEnded()) << "the device was not stalled";
 
         Fifo& now = samePipe ? pipe() : newPipe();
         const qsizetype before = soundingFrames(now.taken());
         now.read(true);
         const int openings = player->deviceOpenings();
         const qint64 ms = msTaken([&] { player->playSync(sound); });
-        EXPECT_GE(ms, 270);
+        EXPECT_GE(ms, kSoundOnDiskMs);
         EXPECT_LE(ms, 1000);
         EXPECT_EQ(player->deviceOpenings(), openings + 1);
         EXPECT_TRUE(waitFor([&] { return soundingFrames(now.taken()) - before >= frames * 95 / 100; }))
@@ -846,24 +885,159 @@ TEST_F(SdlPlayerOnAPipe, AfterAStallTheNextSoundPlaysOnAFreshDevice)
 // once, and sounds again once it opens.
 TEST_F(SdlPlayerOnAPipe, APlayWhoseDeviceWillNotOpenReturnsAtOnce)
 {
-    ASSERT_TRUE(waitFor(SdlAudioDevice::allClosed));  // the check at load
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));  // the check at load
     pipe().closeReader();
     EXPECT_LT(msTaken([&] { player->playAsync(makeWave(300)); }), kPromptMs);
     EXPECT_FALSE(player->isPlaying());
     EXPECT_FALSE(player->isDeviceOpen());
     EXPECT_LT(msTaken([&] { player->playSync(makeWave(300)); }), kPromptMs);
-    EXPECT_FALSE(SdlAudioDevice::allClosed()) << "the open did not wait";
+    EXPECT_FALSE(SdlAudioDevice::allEnded()) << "the open did not wait";
     EXPECT_EQ(player->deviceOpenings(), 1);
 
     // The reader comes back: the open under way ends, and the next sound plays.
     pipe().openReader();
     pipe().read(true);
-    ASSERT_TRUE(waitFor(SdlAudioDevice::allClosed));
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));
     const qint64 ms = msTaken([&] { player->playSync(makeWave(300)); });
-    EXPECT_GE(ms, 270);
+    EXPECT_GE(ms, kSoundOnDiskMs);
     EXPECT_LE(ms, 1000);
     EXPECT_EQ(player->deviceOpenings(), 2);
     EXPECT_TRUE(player->isDeviceOpen());
+}
+
+// With one open stuck (the pipe has no reader), the plays after it give up at once rather
+// than wait for it.
+TEST_F(SdlPlayerOnAPipe, WithOneOpenStuckTheNextPlaysReturnAtOnce)
+{
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));  // the check at load
+    const QByteArray sound = makeWave(300);
+    player->prepare(sound);
+    pipe().closeReader();
+    player->playAsync(sound);  // waits its bound for the open, then leaves it
+    ASSERT_FALSE(SdlAudioDevice::allEnded()) << "the open did not wait";
+    // The fastest of three, so that one slow moment of a loaded machine does not count.
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 3; ++i)
+        fastest = std::min(fastest, msTaken([&] { player->playAsync(sound); }));
+    EXPECT_LT(fastest, SdlSoundPlayer::kDeviceWait.count() / 2);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->deviceOpenings(), 1);
+}
+
+// A device that has stopped taking samples under a sound longer than its buffers is not kept
+// for the sound's sake: the rest or the next sound leaves it, and the next sound plays whole
+// on a fresh device.
+class StalledUnderASoundTest : public SdlPlayerOnAPipe, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StalledUnderASoundTest, TheNextSoundPlaysWholeOnAFreshDevice)
+{
+    const bool restFirst = GetParam();
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));
+    pipe().read(false);
+    player->playAsync(makeWave(300));
+    ASSERT_TRUE(player->isDeviceOpen());
+    ASSERT_TRUE(pipe().waitWriterStuck());
+    // Longer than any working device goes without asking for samples.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(player->isPlaying()) << "the device took the whole sound";
+    if (restFirst) {
+        EXPECT_LT(msTaken([&] { clock.advance(SdlSoundPlayer::kLingerMs); }), kPromptMs);
+        EXPECT_FALSE(player->isDeviceOpen());
+    }
+
+    Fifo& fresh = newPipe();
+    const QByteArray sound = makeWave(300);
+    const qint64 frames = 44100 * 300 / 1000;  // as the device takes it
+    const int openings = player->deviceOpenings();
+    const qint64 ms = msTaken([&] { player->playSync(sound); });
+    EXPECT_GE(ms, kSoundOnDiskMs);
+    EXPECT_LE(ms, 1000);
+    EXPECT_EQ(player->deviceOpenings(), openings + 1);
+    EXPECT_TRUE(waitFor([&] { return soundingFrames(fresh.taken()) >= frames * 95 / 100; }))
+        << soundingFrames(fresh.taken()) << " of " << frames << " frames heard";
+}
+
+INSTANTIATE_TEST_SUITE_P(SdlPlayerOnAPipe, StalledUnderASoundTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "AtTheRest" : "AtTheNextSound"); });
+
+// A synchronous sound that a stalled device does not finish is given up with the device.
+TEST_F(SdlPlayerOnAPipe, ASynchronousSoundTheDeviceDoesNotFinishIsGivenUp)
+{
+    stall();
+    ASSERT_TRUE(pipe().waitWriterStuck());
+    player->playSync(makeWave(300));
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(player->isDeviceOpen());
+}
+
+// Stuck devices are left to themselves, at most four of them: past that no device is opened
+// until one has let go.
+TEST_F(SdlPlayerOnAPipe, NoDeviceOpensBesideFourStuckOnes)
+{
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            newPipe();
+        pipe().read(false);
+        player->playAsync(makeWave(5));
+        ASSERT_TRUE(player->isDeviceOpen());
+        ASSERT_TRUE(pipe().waitFull());
+        // The rest closes the device once its sound has been heard; the close sticks.
+        ASSERT_TRUE(waitFor([&] {
+            clock.advance(SdlSoundPlayer::kLingerMs);
+            return !player->isDeviceOpen();
+        }));
+    }
+    ASSERT_FALSE(SdlAudioDevice::allEnded());
+
+    Fifo& fifth = newPipe();
+    const int openings = player->deviceOpenings();
+    player->playAsync(makeWave(300));
+    EXPECT_FALSE(player->isDeviceOpen());
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->deviceOpenings(), openings);
+
+    // Once one has let go, sounds play again.
+    pipes.front()->read(true);
+    ASSERT_TRUE(waitFor([&] {
+        player->playAsync(makeWave(300));
+        return player->isDeviceOpen();
+    }));
+    EXPECT_TRUE(waitFor([&] { return soundingFrames(fifth.taken()) > 0; }));
+}
+
+// A device whose reader goes away before the device has closed (a sound server that quits)
+// fails its writes; the program goes on, however often it happens.
+TEST_F(SdlPlayerOnAPipe, DevicesWhoseReaderHasGoneNeverEndTheProgram)
+{
+    for (int i = 0; i < 10; ++i) {
+        Fifo& p = newPipe();
+        player->playAsync(makeWave(300));
+        ASSERT_TRUE(player->isDeviceOpen());
+        ASSERT_TRUE(waitFor([&] { return !p.taken().isEmpty(); }));
+        p.closeReader();
+        player->stop();
+        ASSERT_TRUE(waitFor([&] {
+            clock.advance(SdlSoundPlayer::kLingerMs);
+            return !player->isDeviceOpen();
+        }));
+    }
+    EXPECT_TRUE(waitFor(SdlAudioDevice::allEnded));
+}
+
+// A player that goes while its devices are stuck leaves SDL's end until they have let go:
+// nothing of the player's is left behind once they have.
+TEST_F(SdlPlayerOnAPipe, ItsThreadsEndOnceTheStalledDevicesHaveLetGo)
+{
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));
+    const int before = threadCount();
+    stall();
+    ASSERT_TRUE(pipe().waitWriterStuck());
+    player.reset();
+    pipe().read(true);
+    EXPECT_TRUE(waitFor(SdlAudioDevice::allEnded));
+    EXPECT_TRUE(waitFor([&] { return threadCount() <= before; }))
+        << threadCount() << " threads, " << before << " before";
 }
 
 // A game window on the real player: its load checks the device and leaves it resting, and
@@ -907,15 +1081,41 @@ TEST_F(DrawtonOnTheRealPlayer, TheSoundSwitchOffWakesNothing)
     player->stop();
 }
 
-// A game closed while its sound device is stalled ends within a bound of its close, its
-// settings saved first. It runs in a process of its own, which its end ends.
-TEST_F(DrawtonOnTheRealPlayer, ClosedOnAStalledDeviceItEndsPromptlyWithItsSettingsSaved)
+// What keeps the sound busy when the game closes, with the pipe its devices write into no
+// longer read: the game's own device under the sounds of a deal, or SDL's own end, which
+// closes and waits for a device that the player does not know of.
+class ClosedOnStuckSound : public DrawtonOnTheRealPlayer, public ::testing::WithParamInterface<bool> {
+protected:
+    static bool sdlsEnd() { return GetParam(); }
+    // Leaves a device writing into the unread pipe; false when none could be opened.
+    bool stick()
+    {
+        if (!sdlsEnd()) {
+            using drawton_test::card;
+            deal({card(2), card(4, 1), card(6, 2), card(8, 3), card(10)});
+            return player->isDeviceOpen();
+        }
+        SDL_AudioSpec want;
+        SDL_zero(want);
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 256;  // no callback: SDL plays silence from its queue
+        const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        SDL_PauseAudioDevice(id, 0);
+        return id != 0;
+    }
+};
+
+// A game closed while its sound is stuck ends within a bound of its close, its settings saved
+// first, and not through the normal exit, which would flush the stuck device's file and wait
+// for ever. It runs in a process of its own, which its end ends.
+TEST_P(ClosedOnStuckSound, ItEndsPromptlyWithItsSettingsSaved)
 {
     if (SDL_WasInit(SDL_INIT_AUDIO))
         GTEST_SKIP() << "SDL audio is already up in this process";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto closeOnAStalledDevice = [this] {
-        using drawton_test::card;
+    const auto closeOnStuckSound = [this] {
         Fifo pipe(tmp.path() + "/device");
         pipe.openReader();
         pipe.read(true);
@@ -923,12 +1123,11 @@ TEST_F(DrawtonOnTheRealPlayer, ClosedOnAStalledDeviceItEndsPromptlyWithItsSettin
         EnvGuard file("SDL_DISKAUDIOFILE", pipe.path());
         writeFile(iniFile("Drawton.ini"), "[SETTINGS]\r\nAudio=True\r\n");
         load();
-        if (!waitFor(SdlAudioDevice::allClosed))
+        if (!waitFor(SdlAudioDevice::allEnded))
             return;
-        pipe.read(false);  // from now on, with the pipe emptied: the deal's sounds fill it
-        deal({card(2), card(4, 1), card(6, 2), card(8, 3), card(10)});
-        if (!player->isDeviceOpen() || !pipe.waitFull())
-            return;  // not stalled: the statement returns, and the test fails
+        pipe.read(false);  // from now on, with the pipe emptied
+        if (!stick() || !pipe.waitWriterStuck())
+            return;  // not stuck: the statement returns, and the test fails
         w->cmdSound_Click();
 
         // SIGALRM ends the process unless it has ended by itself within a second of its close.
@@ -940,7 +1139,39 @@ TEST_F(DrawtonOnTheRealPlayer, ClosedOnAStalledDeviceItEndsPromptlyWithItsSettin
         tmp.remove();
         std::exit(shell::EndProgram(0));
     };
-    EXPECT_EXIT(closeOnAStalledDevice(), ::testing::ExitedWithCode(0), "saved: \\[SETTINGS\\]\r\nAudio=False");
+    EXPECT_EXIT(closeOnStuckSound(), ::testing::ExitedWithCode(0), "saved: \\[SETTINGS\\]\r\nAudio=False");
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawtonOnTheRealPlayer, ClosedOnStuckSound, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "SdlsEndWaitingForADevice" : "ItsDeviceStalled"); });
+
+// Work left to a thread of its own ends there, whatever it throws, before or after its bound.
+TEST(RunWithin, AnExceptionEndsOnlyTheWork)
+{
+    EXPECT_TRUE(runWithin(std::chrono::seconds(10), [] { throw std::runtime_error("in time"); }));
+
+    std::promise<void> go;
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = held;
+    EXPECT_FALSE(runWithin(std::chrono::milliseconds(1), [held = std::move(held), started = go.get_future().share()] {
+        started.wait();
+        throw std::runtime_error("too late");
+    }));
+    go.set_value();
+    EXPECT_TRUE(waitFor([&] { return watch.expired(); }));  // what the work held is let go
+}
+
+// A call into SDL that has not ended within its bound, SDL's own end among them, is still
+// under way for the program's end.
+TEST(SdlCalls, ACallPastItsBoundIsUnderWayUntilItEnds)
+{
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));
+    std::promise<void> go;
+    EXPECT_FALSE(SdlAudioDevice::callSdl(std::chrono::milliseconds(1),
+                                         [started = go.get_future().share()] { started.wait(); }));
+    EXPECT_FALSE(SdlAudioDevice::allEnded());
+    go.set_value();
+    EXPECT_TRUE(waitFor(SdlAudioDevice::allEnded));
 }
 
 TEST_F(SdlPlayer, StopEndsTheSound)

@@ -1,4 +1,4 @@
-#include "platform/RecordingSoundPlayer.h"
+#include "RecordingSoundPlayer.h"
 
 #include <algorithm>
 
