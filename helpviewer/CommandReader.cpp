@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -21,20 +22,48 @@ constexpr std::chrono::seconds kQuitGrace{2};
 
 } // namespace
 
+// Runs on the window thread what the reading thread hands over. The calls cross under the
+// mutex; Qt only carries the wake-up, by the slot's name.
+class Mailbox : public QObject {
+    Q_OBJECT
+public:
+    explicit Mailbox(std::shared_ptr<CommandReader::Shared> shared) : m_shared(std::move(shared)) {}
+    Q_INVOKABLE void deliver();
+
+private:
+    std::shared_ptr<CommandReader::Shared> m_shared;
+};
+
 struct CommandReader::Shared {
     std::mutex mutex;
     std::condition_variable done;
     QObject* receiver;  // null once the reader is gone
+    Mailbox* mailbox = nullptr;
+    std::vector<std::function<void()>> calls;  // handed over, not yet run
     std::function<void(const QByteArray&)> onLine;
     std::function<void()> onEnd;
 
     void post(std::function<void()> call)
     {
         const std::lock_guard lock(mutex);
-        if (receiver)
-            QMetaObject::invokeMethod(receiver, std::move(call), Qt::QueuedConnection);
+        if (!receiver)
+            return;
+        calls.push_back(std::move(call));
+        if (calls.size() == 1)
+            QMetaObject::invokeMethod(mailbox, "deliver", Qt::QueuedConnection);
     }
 };
+
+void Mailbox::deliver()
+{
+    std::vector<std::function<void()>> calls;
+    {
+        const std::lock_guard lock(m_shared->mutex);
+        calls.swap(m_shared->calls);
+    }
+    for (const auto& call : calls)
+        call();
+}
 
 namespace {
 
@@ -64,6 +93,9 @@ CommandReader::CommandReader(QObject* receiver, std::function<void(const QByteAr
     : m_shared(std::make_shared<Shared>())
 {
     m_shared->receiver = receiver;
+    m_shared->mailbox = new Mailbox(m_shared);
+    m_shared->mailbox->moveToThread(receiver->thread());
+    m_shared->mailbox->setParent(receiver);
     m_shared->onLine = std::move(onLine);
     m_shared->onEnd = std::move(onEnd);
     // Detached: while the input stays open the thread waits in read() until the process ends.
@@ -80,3 +112,5 @@ CommandReader::~CommandReader()
 }
 
 } // namespace helpviewer
+
+#include "CommandReader.moc"
