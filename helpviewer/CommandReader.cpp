@@ -37,8 +37,7 @@ private:
 struct CommandReader::Shared {
     std::mutex mutex;
     std::condition_variable done;
-    QObject* receiver;  // null once the reader is gone
-    Mailbox* mailbox = nullptr;
+    Mailbox* mailbox = nullptr;  // null once the reader is gone
     std::vector<std::function<void()>> calls;  // handed over, not yet run
     std::function<void(const QByteArray&)> onLine;
     std::function<void()> onEnd;
@@ -46,7 +45,7 @@ struct CommandReader::Shared {
     void post(std::function<void()> call)
     {
         const std::lock_guard lock(mutex);
-        if (!receiver)
+        if (!mailbox)
             return;
         calls.push_back(std::move(call));
         if (calls.size() == 1)
@@ -82,7 +81,7 @@ void readInput(const std::shared_ptr<CommandReader::Shared>& shared)
     }
     shared->post([shared] { shared->onEnd(); });
     std::unique_lock lock(shared->mutex);
-    if (!shared->done.wait_for(lock, kQuitGrace, [&] { return shared->receiver == nullptr; }))
+    if (!shared->done.wait_for(lock, kQuitGrace, [&] { return shared->mailbox == nullptr; }))
         std::_Exit(0);
 }
 
@@ -92,12 +91,11 @@ CommandReader::CommandReader(QObject* receiver, std::function<void(const QByteAr
                              std::function<void()> onEnd)
     : m_shared(std::make_shared<Shared>())
 {
-    m_shared->receiver = receiver;
-    m_shared->mailbox = new Mailbox(m_shared);
-    m_shared->mailbox->moveToThread(receiver->thread());
-    m_shared->mailbox->setParent(receiver);
     m_shared->onLine = std::move(onLine);
     m_shared->onEnd = std::move(onEnd);
+    m_mailbox = std::make_unique<Mailbox>(m_shared);
+    m_mailbox->moveToThread(receiver->thread());
+    m_shared->mailbox = m_mailbox.get();
     // Detached: while the input stays open the thread waits in read() until the process ends.
     std::thread(readInput, m_shared).detach();
 }
@@ -106,7 +104,7 @@ CommandReader::~CommandReader()
 {
     {
         const std::lock_guard lock(m_shared->mutex);
-        m_shared->receiver = nullptr;
+        m_shared->mailbox = nullptr;
     }
     m_shared->done.notify_all();
 }

@@ -11,6 +11,8 @@
 
 namespace helpviewer {
 
+class Mailbox;
+
 class CommandReader {
 public:
     // onLine and onEnd run on receiver's thread.
@@ -25,6 +27,7 @@ public:
 
 private:
     std::shared_ptr<Shared> m_shared;
+    std::unique_ptr<Mailbox> m_mailbox;  // what was read and not yet run goes with it
 };
 
 } // namespace helpviewer

@@ -212,7 +212,6 @@ void GameWindow::Form_Paint() { ChromePaint(*this); }
 
 void GameWindow::ChromeLoad() { shell::ChromeLoad(*this, *FormBack); }
 void GameWindow::ChromeUnload() { shell::ChromeUnload(*this); }
-void GameWindow::HelpQuit() { platform::WinHelp(this, helpPath(), platform::HELP_QUIT, 0); }
 
 void GameWindow::setActiveColors(bool active)
 {

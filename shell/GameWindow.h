@@ -100,8 +100,6 @@ protected:
     // The chrome sequence's parts, for the game's own Form_Load and Form_Unload.
     void ChromeLoad();
     void ChromeUnload();
-    // Closes the help viewer.
-    void HelpQuit();
     void setActiveColors(bool active);
 
 private:
