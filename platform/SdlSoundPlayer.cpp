@@ -30,7 +30,7 @@ constexpr qint64 kBytesPerSecond = qint64(kRate) * kChannels * SDL_AUDIO_BITSIZE
 constexpr int kBufferFrames = 256;
 } // namespace
 
-SdlSoundPlayer::SdlSoundPlayer() : SdlSoundPlayer(Waits{kStartWait, kDeviceWait, kDeviceWait}) {}
+SdlSoundPlayer::SdlSoundPlayer() : SdlSoundPlayer(kGamesWaits) {}
 
 SdlSoundPlayer::SdlSoundPlayer(Waits waits) : m_waits(waits) {}
 

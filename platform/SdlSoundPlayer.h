@@ -24,13 +24,14 @@ namespace platform {
 
 class SdlSoundPlayer : public SoundPlayer {
 public:
-    // How long the game's thread waits on SDL's audio and the device.
+    // How long the game's thread waits on SDL's audio and on the device: kGamesWaits in the
+    // game; a test may wait longer for what it needs but does not test.
     struct Waits {
         std::chrono::milliseconds start;   // SDL's start and the first check of the device
         std::chrono::milliseconds open;    // a later opening of the device
         std::chrono::milliseconds device;  // a close, and past the end of a synchronous sound
     };
-    SdlSoundPlayer();  // with the game's own waits below
+    SdlSoundPlayer();  // with the game's own waits, kGamesWaits
     explicit SdlSoundPlayer(Waits waits);
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
@@ -58,6 +59,7 @@ public:
     // Starting SDL's audio loads the sound server's library and reaches the server: it may
     // take longer than an open, and happens once, while the game loads behind its start window.
     static constexpr std::chrono::milliseconds kStartWait{500};
+    static constexpr Waits kGamesWaits{kStartWait, kDeviceWait, kDeviceWait};
     // A device that has asked for no samples this long has stalled (it asks every few ms).
     static constexpr std::chrono::milliseconds kStalled{200};
 

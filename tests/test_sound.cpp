@@ -412,9 +412,9 @@ const qint64 kAtOnceMs = realtime::room(1000);
 // heard): only a hang outlasts them. A test of the game's own bound on a wait keeps it.
 constexpr SdlSoundPlayer::Waits kPatient{Ms(realtime::kHangMs), Ms(realtime::kHangMs), Ms(realtime::kHangMs)};
 constexpr SdlSoundPlayer::Waits kGamesDeviceWait{Ms(realtime::kHangMs), Ms(realtime::kHangMs),
-                                                 SdlSoundPlayer::kDeviceWait};
-constexpr SdlSoundPlayer::Waits kGamesOpenAndDeviceWait{Ms(realtime::kHangMs), SdlSoundPlayer::kDeviceWait,
-                                                        SdlSoundPlayer::kDeviceWait};
+                                                 SdlSoundPlayer::kGamesWaits.device};
+constexpr SdlSoundPlayer::Waits kGamesOpenAndDeviceWait{Ms(realtime::kHangMs), SdlSoundPlayer::kGamesWaits.open,
+                                                        SdlSoundPlayer::kGamesWaits.device};
 
 template <class F> qint64 msTaken(F f)
 {
@@ -751,9 +751,9 @@ TEST_F(SdlPlayerOnDisk, ADeviceThatWillNotOpenAgainIsSilent)
 // as a sound server that hangs leaves its client: the game never waits on such a device.
 class SdlPlayerOnAPipe : public ::testing::Test {
 protected:
-    // The player's own bound is 100 ms; the rest is room for a loaded machine. The player of
-    // old waited for ever.
-    static constexpr qint64 kPromptMs = SdlSoundPlayer::kDeviceWait.count() + realtime::room(1000);
+    // The game waits at most 100 ms on the device; the rest is room for a busy machine. The
+    // player of old waited for ever.
+    static constexpr qint64 kPromptMs = 100 + realtime::room(1000);
     // The least a synchronous play of 300 ms lasts here: SDL's disk driver takes a buffer of
     // 5.8 ms every 5 ms, so the sound passes in about 260 ms, and never faster.
     static constexpr qint64 kSoundOnDiskMs = 250;
