@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
-#include <system_error>
 
 #include <csignal>
 #include <pthread.h>
@@ -132,8 +131,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(const Format& format, Fill 
             if (id && !kept)
                 SDL_CloseAudioDevice(id);  // opened too late: nobody plays on it
         });
-    } catch (const std::system_error&) {
-        return nullptr;
+    } catch (...) {
+        return nullptr;  // no thread for the open, or its work failed: nothing was opened
     }
     SDL_AudioDeviceID id = 0;
     std::chrono::milliseconds bufferTime{0};
@@ -176,7 +175,8 @@ bool SdlAudioDevice::close(std::chrono::milliseconds wait)
     try {
         // Joins SDL's audio thread, which may be stuck in a write for ever.
         return callSdl(wait, [core, id] { SDL_CloseAudioDevice(id); });
-    } catch (const std::system_error&) {
+    } catch (...) {
+        // No thread for the close, or its work failed: the device may still be open.
         core->keptForSdl = core;
         return false;
     }

@@ -33,7 +33,7 @@ public:
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
     // The fill is never called again once this starts; then the device closes, waited for
-    // at most `wait`. True when it closed in time.
+    // at most `wait`. True when it closed in time; false when it did not, or failed.
     bool close(std::chrono::milliseconds wait);
     // How long one buffer of the device lasts.
     std::chrono::milliseconds bufferTime() const { return m_bufferTime; }
@@ -41,7 +41,8 @@ public:
     std::chrono::steady_clock::duration sinceLastAsked() const;
 
     // Runs a call into SDL's audio on a thread of its own, as SDL's own threads run, and
-    // waits at most `wait` for it (see runWithin, which also says what the call may hold).
+    // waits at most `wait` for it (see runWithin, which also says what the call may hold and
+    // what becomes of what it throws).
     static bool callSdl(std::chrono::milliseconds wait, std::function<void()> work);
     // True when no device is open, opening or closing, and no other call into SDL's audio is
     // under way, anywhere in the program.

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <system_error>
 #include <thread>
 
 namespace platform {
@@ -16,10 +15,6 @@ namespace platform {
 namespace {
 using SteadyClock = std::chrono::steady_clock;
 using Ms = std::chrono::milliseconds;
-
-// Starting SDL's audio loads the sound server's library and reaches the server: it may take
-// longer than an open, and happens once, while the game loads behind its start window.
-constexpr Ms kStartWait{500};
 
 // More than any game loads.
 constexpr std::size_t kPreparedImages = 16;
@@ -35,18 +30,22 @@ constexpr qint64 kBytesPerSecond = qint64(kRate) * kChannels * SDL_AUDIO_BITSIZE
 constexpr int kBufferFrames = 256;
 } // namespace
 
-SdlSoundPlayer::SdlSoundPlayer() = default;
+SdlSoundPlayer::SdlSoundPlayer() : SdlSoundPlayer(kGamesWaits) {}
+
+SdlSoundPlayer::SdlSoundPlayer(Waits waits) : m_waits(waits) {}
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
     delete m_linger.data();
-    closeDevice(stalled() ? Ms(0) : kDeviceWait);  // never fed again: our state may go
+    closeDevice(stalled() ? Ms(0) : m_waits.device);  // never fed again: our state may go
     // SDL's own end closes every device, and would wait for one that does not close. An end
-    // that takes longer than its bound goes on by itself and still counts as under way.
-    if (m_audioUp && SdlAudioDevice::allEnded()) {
+    // that takes longer than its bound goes on by itself and still counts as under way. A
+    // start still under way counts too; one that has ended, even past its wait, has brought
+    // SDL's audio up.
+    if (SdlAudioDevice::allEnded() && m_start && m_start->up) {
         try {
-            SdlAudioDevice::callSdl(kDeviceWait, [] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
-        } catch (const std::system_error&) {
+            SdlAudioDevice::callSdl(m_waits.device, [] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
+        } catch (...) {
         }
     }
 }
@@ -57,31 +56,28 @@ bool SdlSoundPlayer::ready()
         return m_usable;
     m_tried = true;
 
-    struct Start {
-        bool up = false;
-        int listed = -1;  // -1: the driver cannot list its devices
-    };
     auto started = std::make_shared<Start>();
+    m_start = started;
     try {
-        if (!SdlAudioDevice::callSdl(kStartWait, [started] {
+        if (!SdlAudioDevice::callSdl(m_waits.start, [started] {
                 // Qt owns the process: SDL must not take SIGINT/SIGTERM from the default handling.
                 SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-                started->up = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-                if (started->up)
-                    started->listed = SDL_GetNumAudioDevices(0);
+                if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+                    return;
+                started->listed = SDL_GetNumAudioDevices(0);
+                started->up = true;
             }))
-            return false;
-    } catch (const std::system_error&) {
+            return false;  // the game goes on silent; a start that ends later is ended with the player
+    } catch (...) {
         return false;
     }
     if (!started->up)
         return false;
-    m_audioUp = true;
     // One opening shows that a device takes our format; it then rests until a sound plays.
-    if (!openDevice(kStartWait))
+    if (!openDevice(m_waits.start))
         return false;
     m_devices = std::max(started->listed, 1);
-    closeDevice(kDeviceWait);
+    closeDevice(m_waits.device);
     m_usable = true;
     return true;
 }
@@ -114,7 +110,7 @@ bool SdlSoundPlayer::stalled() const
 
 bool SdlSoundPlayer::wake()
 {
-    if (!m_device && !openDevice(kDeviceWait))
+    if (!m_device && !openDevice(m_waits.open))
         return false;
     if (!m_linger) {
         m_linger = new Timer(QCoreApplication::instance());
@@ -139,7 +135,7 @@ void SdlSoundPlayer::rest()
             return;
     }
     m_linger->setEnabled(false);
-    closeDevice(kDeviceWait);
+    closeDevice(m_waits.device);
 }
 
 void SdlSoundPlayer::abandonDevice()
@@ -263,7 +259,7 @@ void SdlSoundPlayer::playSync(const QByteArray& image)
         return;
     std::unique_lock lock(m_mutex);
     // The game waits for the sound, and past its end at most the bound.
-    const auto deadline = SteadyClock::now() + length + m_latency + kDeviceWait;
+    const auto deadline = SteadyClock::now() + length + m_latency + m_waits.device;
     const bool done = m_ended.wait_until(lock, deadline, [&] {
         return m_finished >= number || m_number != number;
     });

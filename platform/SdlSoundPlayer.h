@@ -12,6 +12,7 @@
 
 #include <QPointer>
 
+#include <atomic>
 #include <condition_variable>
 #include <chrono>
 #include <cstdint>
@@ -23,7 +24,15 @@ namespace platform {
 
 class SdlSoundPlayer : public SoundPlayer {
 public:
-    SdlSoundPlayer();
+    // How long the game's thread waits on SDL's audio and on the device: kGamesWaits in the
+    // game; a test may wait longer for what it needs but does not test.
+    struct Waits {
+        std::chrono::milliseconds start;   // SDL's start and the first check of the device
+        std::chrono::milliseconds open;    // a later opening of the device
+        std::chrono::milliseconds device;  // a close, and past the end of a synchronous sound
+    };
+    SdlSoundPlayer();  // with the game's own waits, kGamesWaits
+    explicit SdlSoundPlayer(Waits waits);
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
@@ -47,6 +56,10 @@ public:
     // The longest the game's thread waits for the device to open or close, and past the end
     // of a synchronous sound.
     static constexpr std::chrono::milliseconds kDeviceWait{100};
+    // Starting SDL's audio loads the sound server's library and reaches the server: it may
+    // take longer than an open, and happens once, while the game loads behind its start window.
+    static constexpr std::chrono::milliseconds kStartWait{500};
+    static constexpr Waits kGamesWaits{kStartWait, kDeviceWait, kDeviceWait};
     // A device that has asked for no samples this long has stalled (it asks every few ms).
     static constexpr std::chrono::milliseconds kStalled{200};
 
@@ -65,8 +78,16 @@ private:
     std::uint64_t play(std::shared_ptr<const Samples> samples);   // 0: no device, silent
     std::size_t fill(std::uint8_t* stream, std::size_t len);  // on SDL's audio thread
 
+    // SDL's start, which may end after the game has stopped waiting for it: SDL's audio is
+    // then up all the same, and this player's end ends it.
+    struct Start {
+        std::atomic<bool> up{false};
+        int listed = -1;  // -1: the driver cannot list its devices
+    };
+
+    const Waits m_waits;
     bool m_tried = false;
-    bool m_audioUp = false;
+    std::shared_ptr<const Start> m_start;  // null until tried
     bool m_usable = false;           // a device opened once: sounds are converted and played
     std::unique_ptr<SdlAudioDevice> m_device;  // null while the device rests
     int m_openings = 0;

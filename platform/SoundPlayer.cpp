@@ -4,6 +4,8 @@
 #include "platform/SdlSoundPlayer.h"
 #include "platform/WaveImage.h"
 
+#include <SDL.h>
+
 namespace platform {
 
 namespace {
@@ -30,7 +32,9 @@ void setSoundPlayer(std::unique_ptr<SoundPlayer> player)
 bool releaseSoundPlayer()
 {
     current().reset();
-    return SdlAudioDevice::allEnded();
+    // A start that ended past its wait, or an end left for a device that was still closing,
+    // leaves SDL's audio up. SDL is asked only once no call into it is under way.
+    return SdlAudioDevice::allEnded() && SDL_WasInit(SDL_INIT_AUDIO) == 0;
 }
 
 bool PlaySound(const QByteArray* image, unsigned flags)

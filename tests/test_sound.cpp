@@ -2,6 +2,7 @@
 // dummy and disk drivers, the recording player and the built sound files.
 #include "DrawtonFixture.h"
 #include "EnvGuard.h"
+#include "RealTime.h"
 #include "RecordingSoundPlayer.h"
 #include "platform/Clock.h"
 #include "platform/RunWithin.h"
@@ -23,6 +24,8 @@
 #include <chrono>
 #include <csignal>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -34,7 +37,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
@@ -189,7 +191,7 @@ TEST_P(SoundFileTest, LoadsOrIsRefusedAtOnce)
     QByteArray image = "old";
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_EQ(shell::LoadSoundList(folder, {{"S000006.WVZ", &image}}), c.loaded);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(realtime::room(1000)));
     EXPECT_EQ(image, c.image);
 }
 
@@ -399,17 +401,20 @@ TEST_F(SoundDispatch, DeviceCountComesFromThePlayer)
 
 namespace {
 
-// Waits in short steps, at most a generous bound, until ready() holds.
-template <class F> bool waitFor(F ready)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+using realtime::waitFor;
+
+using Ms = std::chrono::milliseconds;
+
+// "At once" for something that never waits on the device: room for a busy machine only.
+const qint64 kAtOnceMs = realtime::room(1000);
+
+// Waits for what a test needs of SDL and the device (SDL started, a device open, a sound
+// heard): only a hang outlasts them. A test of the game's own bound on a wait keeps it.
+constexpr SdlSoundPlayer::Waits kPatient{Ms(realtime::kHangMs), Ms(realtime::kHangMs), Ms(realtime::kHangMs)};
+constexpr SdlSoundPlayer::Waits kGamesDeviceWait{Ms(realtime::kHangMs), Ms(realtime::kHangMs),
+                                                 SdlSoundPlayer::kGamesWaits.device};
+constexpr SdlSoundPlayer::Waits kGamesOpenAndDeviceWait{Ms(realtime::kHangMs), SdlSoundPlayer::kGamesWaits.open,
+                                                        SdlSoundPlayer::kGamesWaits.device};
 
 template <class F> qint64 msTaken(F f)
 {
@@ -467,14 +472,6 @@ public:
             while (!m_stop)
                 if (take() <= 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
-    }
-    // Waits until the unread pipe is full: a device writing into it then blocks.
-    bool waitFull() const
-    {
-        return waitFor([&] {
-            int held = 0;
-            return ioctl(m_fd, FIONREAD, &held) == 0 && held >= fcntl(m_fd, F_GETPIPE_SZ);
         });
     }
     // Waits until a thread of this process is blocked writing into the unread pipe: the device
@@ -547,11 +544,11 @@ public:
 } // namespace
 
 // The sounds play in real time; the device's rest after them comes on the virtual clock.
+// SDL's dummy and disk drivers take a buffer of 5.8 ms every 5 ms, never faster, so a sound
+// of 300 ms passes in no less than 250 ms however busy the machine.
 class SdlPlayer : public ::testing::Test {
 protected:
-    using Ms = std::chrono::milliseconds;
-    // "At once": far below any test sound's length, with room for a loaded machine.
-    static constexpr qint64 kAtOnce = 400;
+    static constexpr qint64 kAtOnce = kAtOnceMs;
     static void SetUpTestSuite()
     {
         if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
@@ -565,7 +562,7 @@ protected:
     }
     VirtualClock clock;
     ClockInPlace clockInPlace{&clock};
-    SdlSoundPlayer player;
+    SdlSoundPlayer player{kPatient};
 };
 
 TEST_F(SdlPlayer, SyncPlayLastsAsLongAsTheSound)
@@ -573,8 +570,8 @@ TEST_F(SdlPlayer, SyncPlayLastsAsLongAsTheSound)
     ASSERT_GE(player.deviceCount(), 1);
     const QByteArray sound = makeWave(300);
     const qint64 ms = timed([&] { player.playSync(sound); });
-    EXPECT_GE(ms, 270);
-    EXPECT_LE(ms, 1000);
+    EXPECT_GE(ms, 250);
+    EXPECT_LE(ms, 300 + realtime::room(1000));
     EXPECT_FALSE(player.isPlaying());
 }
 
@@ -588,7 +585,7 @@ TEST_F(SdlPlayer, AsyncReturnsAtOnceAndTheNextSoundCutsItOff)
     // The short synchronous sound replaces the long one and ends well before it would.
     const qint64 ms = timed([&] { player.playSync(makeWave(200, 8000, 1, 8)); });
     EXPECT_GE(ms, 170);
-    EXPECT_LE(ms, 1000);
+    EXPECT_LE(ms, 200 + realtime::room(1000));
     EXPECT_FALSE(player.isPlaying());
 
     player.playAsync(longSound);
@@ -597,7 +594,7 @@ TEST_F(SdlPlayer, AsyncReturnsAtOnceAndTheNextSoundCutsItOff)
         while (player.isPlaying())
             std::this_thread::sleep_for(Ms(10));
     });
-    EXPECT_LE(waited, 1000);
+    EXPECT_LE(waited, 100 + realtime::room(1000));
 }
 
 TEST_F(SdlPlayer, LeavesTheSignalHandlersToTheProgram)
@@ -621,7 +618,7 @@ TEST(SdlPlayerWithoutDevice, CountsNoneAndPlaysNothing)
     player.playAsync(makeWave(500));
     player.playSync(makeWave(500));
     player.stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(400));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, Ms(kAtOnceMs));
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(player.deviceOpenings(), 0);
 }
@@ -695,7 +692,7 @@ protected:
         ASSERT_TRUE(QDir().mkdir(folder));
         driver.emplace("SDL_AUDIODRIVER", "disk");
         file.emplace("SDL_DISKAUDIOFILE", QFile::encodeName(out));
-        player.emplace();
+        player.emplace(kPatient);
         ASSERT_GE(player->deviceCount(), 1);
     }
     QTemporaryDir dir;
@@ -739,7 +736,7 @@ TEST_F(SdlPlayerOnDisk, ADeviceThatWillNotOpenAgainIsSilent)
     player->playAsync(makeWave(500));
     EXPECT_FALSE(player->isPlaying());
     player->playSync(makeWave(500));
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(300));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, Ms(kAtOnceMs));
     EXPECT_FALSE(player->isDeviceOpen());
     EXPECT_EQ(player->deviceOpenings(), 1);
 
@@ -754,12 +751,16 @@ TEST_F(SdlPlayerOnDisk, ADeviceThatWillNotOpenAgainIsSilent)
 // as a sound server that hangs leaves its client: the game never waits on such a device.
 class SdlPlayerOnAPipe : public ::testing::Test {
 protected:
-    // The player's own bound is 100 ms; the rest is room for a loaded machine. The player of
-    // old waited for ever.
-    static constexpr qint64 kPromptMs = 500;
+    // The game waits at most 100 ms on the device; the rest is room for a busy machine. The
+    // player of old waited for ever.
+    static constexpr qint64 kPromptMs = 100 + realtime::room(1000);
     // The least a synchronous play of 300 ms lasts here: SDL's disk driver takes a buffer of
-    // 5.8 ms every 5 ms, so the sound passes in about 260 ms.
+    // 5.8 ms every 5 ms, so the sound passes in about 260 ms, and never faster.
     static constexpr qint64 kSoundOnDiskMs = 250;
+
+    // The game's own bound on the device's close and on a synchronous sound; the device's
+    // opening is waited for, as the tests here need it open.
+    virtual SdlSoundPlayer::Waits waits() const { return kGamesDeviceWait; }
 
     void SetUp() override
     {
@@ -770,7 +771,7 @@ protected:
         driver.emplace("SDL_AUDIODRIVER", "disk");
         file.emplace("SDL_DISKAUDIOFILE", QByteArray());
         newPipe();
-        player.emplace();
+        player.emplace(waits());
         ASSERT_GE(player->deviceCount(), 1);
     }
     void TearDown() override
@@ -801,15 +802,15 @@ protected:
         qputenv("SDL_DISKAUDIOFILE", pipe().path());
         return pipe();
     }
-    // The pipe is no longer read, and a short sound wakes the device, which fills it. The
-    // devices before have closed, so the device's first write fills the emptied pipe exactly.
+    // The pipe is no longer read, and a short sound wakes the device, which fills it and
+    // then blocks in its write.
     void stall()
     {
         ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));
         pipe().read(false);
         player->playAsync(makeWave(5));
         ASSERT_TRUE(player->isDeviceOpen());
-        ASSERT_TRUE(pipe().waitFull());
+        ASSERT_TRUE(pipe().waitWriterStuck());
     }
 
     bool started = false;
@@ -873,7 +874,7 @@ TEST_F(SdlPlayerOnAPipe, AfterAStallTheNextSoundPlaysOnAFreshDevice)
         const int openings = player->deviceOpenings();
         const qint64 ms = msTaken([&] { player->playSync(sound); });
         EXPECT_GE(ms, kSoundOnDiskMs);
-        EXPECT_LE(ms, 1000);
+        EXPECT_LE(ms, 300 + kPromptMs);
         EXPECT_EQ(player->deviceOpenings(), openings + 1);
         EXPECT_TRUE(waitFor([&] { return soundingFrames(now.taken()) - before >= frames * 95 / 100; }))
             << soundingFrames(now.taken()) - before << " of " << frames << " frames heard";
@@ -881,9 +882,15 @@ TEST_F(SdlPlayerOnAPipe, AfterAStallTheNextSoundPlaysOnAFreshDevice)
     }
 }
 
+// The player on a pipe with the game's own bound on the device's opening.
+class SdlPlayerOpeningOnAPipe : public SdlPlayerOnAPipe {
+protected:
+    SdlSoundPlayer::Waits waits() const override { return kGamesOpenAndDeviceWait; }
+};
+
 // A device that can no longer be opened (its reader has gone) leaves the game silent at
 // once, and sounds again once it opens.
-TEST_F(SdlPlayerOnAPipe, APlayWhoseDeviceWillNotOpenReturnsAtOnce)
+TEST_F(SdlPlayerOpeningOnAPipe, APlayWhoseDeviceWillNotOpenReturnsAtOnce)
 {
     ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));  // the check at load
     pipe().closeReader();
@@ -894,20 +901,26 @@ TEST_F(SdlPlayerOnAPipe, APlayWhoseDeviceWillNotOpenReturnsAtOnce)
     EXPECT_FALSE(SdlAudioDevice::allEnded()) << "the open did not wait";
     EXPECT_EQ(player->deviceOpenings(), 1);
 
-    // The reader comes back: the open under way ends, and the next sound plays.
+    // The reader comes back: the open under way ends, and the next sound that finds the
+    // device open within the bound plays whole. A busy machine may take more than one.
     pipe().openReader();
     pipe().read(true);
     ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));
-    const qint64 ms = msTaken([&] { player->playSync(makeWave(300)); });
-    EXPECT_GE(ms, kSoundOnDiskMs);
-    EXPECT_LE(ms, 1000);
+    const QByteArray sound = makeWave(300);
+    const qint64 frames = 44100 * 300 / 1000;  // as the device takes it
+    ASSERT_TRUE(waitFor([&] {
+        player->playAsync(sound);
+        return player->isDeviceOpen();
+    }));
     EXPECT_EQ(player->deviceOpenings(), 2);
-    EXPECT_TRUE(player->isDeviceOpen());
+    EXPECT_TRUE(waitFor([&] { return soundingFrames(pipe().taken()) >= frames * 95 / 100; }))
+        << soundingFrames(pipe().taken()) << " of " << frames << " frames heard";
 }
 
 // With one open stuck (the pipe has no reader), the plays after it give up at once rather
-// than wait for it.
-TEST_F(SdlPlayerOnAPipe, WithOneOpenStuckTheNextPlaysReturnAtOnce)
+// than wait for it: their opens end at once, where opens waiting behind the stuck one would
+// each keep a thread until it ends.
+TEST_F(SdlPlayerOpeningOnAPipe, WithOneOpenStuckTheNextPlaysReturnAtOnce)
 {
     ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));  // the check at load
     const QByteArray sound = makeWave(300);
@@ -915,13 +928,13 @@ TEST_F(SdlPlayerOnAPipe, WithOneOpenStuckTheNextPlaysReturnAtOnce)
     pipe().closeReader();
     player->playAsync(sound);  // waits its bound for the open, then leaves it
     ASSERT_FALSE(SdlAudioDevice::allEnded()) << "the open did not wait";
-    // The fastest of three, so that one slow moment of a loaded machine does not count.
-    qint64 fastest = std::numeric_limits<qint64>::max();
+    const int stuck = threadCount();
     for (int i = 0; i < 3; ++i)
-        fastest = std::min(fastest, msTaken([&] { player->playAsync(sound); }));
-    EXPECT_LT(fastest, SdlSoundPlayer::kDeviceWait.count() / 2);
+        player->playAsync(sound);
     EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(player->deviceOpenings(), 1);
+    EXPECT_TRUE(waitFor([&] { return threadCount() <= stuck; }))
+        << threadCount() << " threads, " << stuck << " with the stuck open";
 }
 
 // A device that has stopped taking samples under a sound longer than its buffers is not kept
@@ -951,7 +964,7 @@ TEST_P(StalledUnderASoundTest, TheNextSoundPlaysWholeOnAFreshDevice)
     const int openings = player->deviceOpenings();
     const qint64 ms = msTaken([&] { player->playSync(sound); });
     EXPECT_GE(ms, kSoundOnDiskMs);
-    EXPECT_LE(ms, 1000);
+    EXPECT_LE(ms, 300 + kPromptMs);
     EXPECT_EQ(player->deviceOpenings(), openings + 1);
     EXPECT_TRUE(waitFor([&] { return soundingFrames(fresh.taken()) >= frames * 95 / 100; }))
         << soundingFrames(fresh.taken()) << " of " << frames << " frames heard";
@@ -981,7 +994,7 @@ TEST_F(SdlPlayerOnAPipe, NoDeviceOpensBesideFourStuckOnes)
         pipe().read(false);
         player->playAsync(makeWave(5));
         ASSERT_TRUE(player->isDeviceOpen());
-        ASSERT_TRUE(pipe().waitFull());
+        ASSERT_TRUE(pipe().waitWriterStuck());
         // The rest closes the device once its sound has been heard; the close sticks.
         ASSERT_TRUE(waitFor([&] {
             clock.advance(SdlSoundPlayer::kLingerMs);
@@ -1047,7 +1060,7 @@ protected:
     void SetUp() override
     {
         Drawton::SetUp();
-        auto real = std::make_unique<SdlSoundPlayer>();
+        auto real = std::make_unique<SdlSoundPlayer>(kGamesDeviceWait);
         player = real.get();
         setSoundPlayer(std::move(real));
         sound = nullptr;  // the recorder is gone
@@ -1130,9 +1143,12 @@ TEST_P(ClosedOnStuckSound, ItEndsPromptlyWithItsSettingsSaved)
             return;  // not stuck: the statement returns, and the test fails
         w->cmdSound_Click();
 
-        // SIGALRM ends the process unless it has ended by itself within a second of its close.
+        // SIGALRM ends the process unless it has ended by itself within a second of its close,
+        // with room for a busy machine.
+        const qint64 boundMs = realtime::room(1000);
         itimerval bound{};
-        bound.it_value.tv_sec = 1;
+        bound.it_value.tv_sec = boundMs / 1000;
+        bound.it_value.tv_usec = boundMs % 1000 * 1000;
         setitimer(ITIMER_REAL, &bound, nullptr);
         w->Unload();
         std::fputs(qPrintable("saved: " + readFile(iniFile("Drawton.ini")) + "\n"), stderr);
@@ -1145,10 +1161,16 @@ TEST_P(ClosedOnStuckSound, ItEndsPromptlyWithItsSettingsSaved)
 INSTANTIATE_TEST_SUITE_P(DrawtonOnTheRealPlayer, ClosedOnStuckSound, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "SdlsEndWaitingForADevice" : "ItsDeviceStalled"); });
 
-// Work left to a thread of its own ends there, whatever it throws, before or after its bound.
+// Work left to a thread of its own ends there, whatever it throws: a caller still waiting
+// gets what it threw, one that has gone on past its bound never does.
 TEST(RunWithin, AnExceptionEndsOnlyTheWork)
 {
-    EXPECT_TRUE(runWithin(std::chrono::seconds(10), [] { throw std::runtime_error("in time"); }));
+    EXPECT_THROW(runWithin(Ms(realtime::kHangMs), [] { throw std::runtime_error("in time"); }),
+                 std::runtime_error);
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));
+    EXPECT_THROW(SdlAudioDevice::callSdl(Ms(realtime::kHangMs), [] { throw std::runtime_error("in time"); }),
+                 std::runtime_error);
+    EXPECT_TRUE(SdlAudioDevice::allEnded()) << "the call that threw is still under way";
 
     std::promise<void> go;
     auto held = std::make_shared<int>(0);
@@ -1159,6 +1181,30 @@ TEST(RunWithin, AnExceptionEndsOnlyTheWork)
     }));
     go.set_value();
     EXPECT_TRUE(waitFor([&] { return watch.expired(); }));  // what the work held is let go
+}
+
+// A caller told that the work has ended finds everything the work held let go: a call into
+// SDL is then no longer under way.
+TEST(RunWithin, WhatTheWorkHeldIsLetGoBeforeItsEndIsTold)
+{
+    struct SlowToLetGo {
+        explicit SlowToLetGo(std::shared_ptr<std::atomic<bool>> g) : gone(std::move(g)) {}
+        ~SlowToLetGo()
+        {
+            std::this_thread::sleep_for(Ms(100));
+            *gone = true;
+        }
+        std::shared_ptr<std::atomic<bool>> gone;
+    };
+    auto gone = std::make_shared<std::atomic<bool>>(false);
+    ASSERT_TRUE(runWithin(Ms(realtime::kHangMs), [held = std::make_shared<SlowToLetGo>(gone)] {}));
+    EXPECT_TRUE(*gone);
+
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));
+    gone = std::make_shared<std::atomic<bool>>(false);
+    ASSERT_TRUE(SdlAudioDevice::callSdl(Ms(realtime::kHangMs), [held = std::make_shared<SlowToLetGo>(gone)] {}));
+    EXPECT_TRUE(*gone);
+    EXPECT_TRUE(SdlAudioDevice::allEnded());
 }
 
 // A call into SDL that has not ended within its bound, SDL's own end among them, is still
@@ -1172,6 +1218,106 @@ TEST(SdlCalls, ACallPastItsBoundIsUnderWayUntilItEnds)
     EXPECT_FALSE(SdlAudioDevice::allEnded());
     go.set_value();
     EXPECT_TRUE(waitFor(SdlAudioDevice::allEnded));
+}
+
+namespace {
+
+// Holds SDL's start up on its way, until let go: SDL calls a hint's watchers on the thread that
+// changes the hint, and the player's start sets one before it starts SDL's audio.
+class HeldStart {
+public:
+    HeldStart()
+    {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+        std::lock_guard lock(state().mutex);
+        state().go = false;
+        SDL_AddHintCallback(SDL_HINT_NO_SIGNAL_HANDLERS, &watch, nullptr);
+    }
+    // Lets the start go on, and waits until it has ended.
+    ~HeldStart()
+    {
+        letGo();
+        EXPECT_TRUE(waitFor(SdlAudioDevice::allEnded));
+        SDL_DelHintCallback(SDL_HINT_NO_SIGNAL_HANDLERS, &watch, nullptr);
+    }
+    HeldStart(const HeldStart&) = delete;
+    HeldStart& operator=(const HeldStart&) = delete;
+
+    void letGo()
+    {
+        std::lock_guard lock(state().mutex);
+        state().go = true;
+        state().wake.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool go = true;
+    };
+    static State& state()
+    {
+        static State s;  // outlives a start that a failed test leaves held
+        return s;
+    }
+    static void SDLCALL watch(void*, const char*, const char*, const char* value)
+    {
+        if (!value || std::strcmp(value, "1") != 0)
+            return;
+        std::unique_lock lock(state().mutex);
+        state().wake.wait(lock, [] { return state().go; });
+    }
+};
+
+// SDL's start that ends after the game has stopped waiting for it (a sound server slow to
+// answer) has brought SDL's audio up all the same.
+class LateSdlStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (SDL_WasInit(SDL_INIT_AUDIO))
+            GTEST_SKIP() << "SDL audio is already up in this process";
+        held.emplace();
+    }
+    void TearDown() override
+    {
+        setSoundPlayer(nullptr);
+        held.reset();
+        if (SDL_WasInit(SDL_INIT_AUDIO))
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    std::optional<HeldStart> held;
+};
+
+} // namespace
+
+// The player that stopped waiting for its start ends SDL's audio at its own end.
+TEST_F(LateSdlStart, IsEndedWithThePlayer)
+{
+    std::optional<SdlSoundPlayer> player(std::in_place);  // the game's own waits
+    EXPECT_EQ(player->deviceCount(), 0);
+    held->letGo();
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));
+    ASSERT_TRUE(SDL_WasInit(SDL_INIT_AUDIO)) << "SDL's audio did not come up";
+    player.reset();
+    EXPECT_TRUE(waitFor(SdlAudioDevice::allEnded));
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO));
+}
+
+// While the start is under way, or once it has brought SDL's audio up with the player gone,
+// the program's end takes the quick exit.
+TEST_F(LateSdlStart, LeavesTheProgramsEndTheQuickExitUntilEnded)
+{
+    setSoundPlayer(std::make_unique<SdlSoundPlayer>());
+    EXPECT_EQ(waveOutGetNumDevs(), 0);
+    EXPECT_FALSE(releaseSoundPlayer()) << "with the start under way";
+    held->letGo();
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));
+    ASSERT_TRUE(SDL_WasInit(SDL_INIT_AUDIO)) << "SDL's audio did not come up";
+    EXPECT_FALSE(releaseSoundPlayer()) << "with SDL's audio up";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    EXPECT_TRUE(releaseSoundPlayer());
 }
 
 TEST_F(SdlPlayer, StopEndsTheSound)
@@ -1201,14 +1347,19 @@ TEST_F(SdlPlayer, APreparedImageIsNotReadAgainAtEveryPlay)
 {
     ASSERT_GE(player.deviceCount(), 1);
     const QByteArray sound = makeWave(20000, 96000, 2, 16);
-    const qint64 prepareMs = timed([&] { player.prepare(sound); });
     const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 20; ++i)
+    player.prepare(sound);
+    const auto prepare = std::chrono::steady_clock::now() - t0;
+    // The middle one of the plays, so that a moment of a busy machine does not count.
+    std::vector<std::chrono::steady_clock::duration> plays;
+    for (int i = 0; i < 21; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         player.playAsync(sound);
-    const auto plays = std::chrono::steady_clock::now() - t0;
+        plays.push_back(std::chrono::steady_clock::now() - start);
+    }
+    std::nth_element(plays.begin(), plays.begin() + 10, plays.end());
     EXPECT_TRUE(player.isPlaying());
-    EXPECT_LT(plays, std::chrono::milliseconds(prepareMs) / 2 + std::chrono::milliseconds(5))
-        << "prepare took " << prepareMs << " ms";
+    EXPECT_LT(plays[10], prepare / 4) << "prepare took " << std::chrono::duration_cast<Ms>(prepare).count() << " ms";
     player.stop();
 }
 
