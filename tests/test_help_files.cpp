@@ -157,7 +157,7 @@ TEST_P(HelpFileTest, TheViewerProgramShowsItAtItsContextsAndEndsAtQuit)
 
     platform::WinHelp(nullptr, file, platform::HELP_QUIT, 0);
     EXPECT_FALSE(platform::helpState().open);
-    EXPECT_TRUE(processGone(pid));
+    EXPECT_TRUE(QTest::qWaitFor([pid] { return processGone(pid); }, kAnswerMs));
 }
 
 // The viewer's window carries the page's title, and a link inside the page moves within it,
