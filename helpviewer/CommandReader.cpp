@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -18,7 +19,7 @@ namespace helpviewer {
 
 namespace {
 
-// How long the window thread has to quit by itself after the input ends.
+// After the input ends, a window thread that runs no line for this long is stuck in a page.
 constexpr std::chrono::seconds kQuitGrace{2};
 
 } // namespace
@@ -49,6 +50,7 @@ struct CommandReader::Shared {
     std::vector<QByteArray> lines;  // read, not yet run
     bool ended = false;             // the input has ended
     bool woken = false;             // a wake-up is on its way
+    std::uint64_t ran = 0;          // lines the window thread has run
 
     // Takes a line, or the end of the input when line is null.
     void post(const QByteArray* line)
@@ -75,8 +77,14 @@ void Mailbox::deliver()
         ended = std::exchange(m_shared->ended, false);
         m_shared->woken = false;
     }
-    for (const QByteArray& line : lines)
+    for (const QByteArray& line : lines) {
         m_onLine(line);
+        {
+            const std::lock_guard lock(m_shared->mutex);
+            ++m_shared->ran;
+        }
+        m_shared->done.notify_all();
+    }
     if (ended)
         m_onEnd();
 }
@@ -97,9 +105,15 @@ void readInput(const std::shared_ptr<CommandReader::Shared>& shared)
             shared->post(&line);
     }
     shared->post(nullptr);
+    // Slow is not stuck: the grace starts afresh with each line the window thread runs.
     std::unique_lock lock(shared->mutex);
-    if (!shared->done.wait_for(lock, kQuitGrace, [&] { return shared->mailbox == nullptr; }))
-        std::_Exit(0);
+    for (;;) {
+        const std::uint64_t ran = shared->ran;
+        if (!shared->done.wait_for(lock, kQuitGrace, [&] { return !shared->mailbox || shared->ran != ran; }))
+            std::_Exit(0);
+        if (!shared->mailbox)
+            return;
+    }
 }
 
 } // namespace
