@@ -206,10 +206,14 @@ TEST_F(HelpInGame, AViewerThatDoesNotEndAfterTheQuitIsKilledAMomentLater)
     EXPECT_FALSE(platform::helpState().open);
     const qint64 quit = clock.elapsedMs();
     clock.advance(quit + kQuitWaitMs - 1 - clock.elapsedMs());
-    QCoreApplication::processEvents();
+    // Stopped, it cannot end unless killed: a while of real time shows a kill that came early.
+    EXPECT_FALSE(QTest::qWaitFor(
+        [pid] {
+            const auto e = platform::helpState().ended;
+            return e && e->pid == pid;
+        },
+        200));
     EXPECT_FALSE(processGone(pid));
-    const auto before = platform::helpState().ended;
-    EXPECT_TRUE(!before || before->pid != pid);
     clock.advance(1);
     expectKilled(pid);
 }
