@@ -1,8 +1,8 @@
 #pragma once
 // Reads the game's requests from standard input on a thread of its own and hands each whole
 // line to the window thread. At the end of the input (the game closed it, or the game is
-// gone) it asks the window thread to quit; a window thread that is stuck in a page and does
-// not quit within a moment ends the viewer from here, so no viewer outlives its game.
+// gone) it asks the window thread to quit; a window thread that is stuck in a page (it runs no
+// line for a moment) ends the viewer from here, so no viewer outlives its game.
 #include <QByteArray>
 #include <QObject>
 

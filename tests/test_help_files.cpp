@@ -76,7 +76,10 @@ Anchors anchorsOf(const QTextDocument& doc)
     return a;
 }
 
-class HelpFileTest : public ::testing::TestWithParam<HelpCase> {};
+class HelpFileTest : public ::testing::TestWithParam<HelpCase> {
+protected:
+    helptest::GameClockHeldStill gameClock;
+};
 
 TEST_P(HelpFileTest, IsAnHtmlPageWithTitleContentsAndTheWindowsTopics)
 {
@@ -157,7 +160,7 @@ TEST_P(HelpFileTest, TheViewerProgramShowsItAtItsContextsAndEndsAtQuit)
 
     platform::WinHelp(nullptr, file, platform::HELP_QUIT, 0);
     EXPECT_FALSE(platform::helpState().open);
-    EXPECT_TRUE(processGone(pid));
+    EXPECT_TRUE(QTest::qWaitFor([pid] { return processGone(pid); }, kAnswerMs));
 }
 
 // The viewer's window carries the page's title, and a link inside the page moves within it,
@@ -211,6 +214,7 @@ TEST(HelpViewerProgram, AnswersEachPlaceAndEndsCleanlyWithItsInput)
 // the game goes on; the next request with the viewer in place opens it.
 TEST(HelpViewerProgram, AMissingViewerShowsNothingAndHoldsNothing)
 {
+    const helptest::GameClockHeldStill gameClock;
     const QString file = helpPath(kHelpFiles[0]);
     platform::setHelpViewerProgram({});
     const auto t0 = std::chrono::steady_clock::now();
@@ -264,7 +268,10 @@ const BadHelpCase kBadHelpFiles[] = {
      }},
 };
 
-class BadHelpFileTest : public ::testing::TestWithParam<BadHelpCase> {};
+class BadHelpFileTest : public ::testing::TestWithParam<BadHelpCase> {
+protected:
+    helptest::GameClockHeldStill gameClock;
+};
 
 // The game asks and goes on at once; the viewer shows a short message naming the file instead
 // of the page. The real page still opens after.
@@ -429,7 +436,10 @@ const NeededFileCase kNeededFiles[] = {
      }, true},
 };
 
-class NeededFileTest : public ::testing::TestWithParam<NeededFileCase> {};
+class NeededFileTest : public ::testing::TestWithParam<NeededFileCase> {
+protected:
+    helptest::GameClockHeldStill gameClock;
+};
 
 // A page that needs a file unfit to show gives the message naming that file, and the viewer,
 // its memory bounded, goes on answering; a page whose files are fine shows.
@@ -608,7 +618,10 @@ const CostlyPageCase kCostlyPages[] = {
     {"AFewLinesLessOfPreformattedText", [] { return "<pre>" + QByteArray("x\r\n").repeated(9990) + "</pre>"; }, true},
 };
 
-class CostlyHelpPageTest : public ::testing::TestWithParam<CostlyPageCase> {};
+class CostlyHelpPageTest : public ::testing::TestWithParam<CostlyPageCase> {
+protected:
+    helptest::GameClockHeldStill gameClock;
+};
 
 // The viewer answers such a page, with the page or the message, within seconds rather than
 // minutes, and it is free for the next request.

@@ -1,24 +1,30 @@
 // No help page stops a game: the help viewer runs as a program of its own, so a page that
-// holds it for minutes or crashes it leaves Kestrin's window working at once, a viewer that
-// ended, or that has not answered for 3 seconds, is started afresh on the next request, and
-// the game's unload ends the viewer.
+// holds it for minutes or crashes it leaves Kestrin's window working at once; a viewer that
+// has not answered for 3 seconds is killed then, one that ended is started afresh on the next
+// request, and the game's unload lets the viewer end by itself, normally.
 #include "Fixture.h"
 #include "HelpViewerWait.h"
 
 #include "blackjack/frmMain.h"
 #include "platform/Help.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
 
 using helptest::answered;
+using helptest::endOf;
 using helptest::kAnswerMs;
 using helptest::processGone;
 using kestrin::frmMain;
 
-// How long the game lets the viewer owe an answer before the next request replaces it.
+// How long the game lets the viewer owe an answer before it kills the viewer, and how long a
+// viewer whose input it has closed has to end by itself (on the program's clock).
 constexpr qint64 kAnswerWaitMs = 3000;
+constexpr qint64 kQuitWaitMs = 500;
+// An F1 returns at once: far within the wait for an answer, with room for a busy machine.
+const std::chrono::milliseconds kAtOnce(std::min(realtime::room(500), kAnswerWaitMs / 2));
 
 // Counts the paint events of a window and its controls.
 class PaintCounter : public QObject {
@@ -71,7 +77,7 @@ protected:
     {
         const auto t0 = std::chrono::steady_clock::now();
         key(w.get(), Qt::Key_F1);
-        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, kAtOnce);
         EXPECT_TRUE(platform::helpState().open);
     }
     // The window answers the player right away: it repaints, F12 switches the sound, and a
@@ -99,15 +105,32 @@ protected:
         EXPECT_FALSE(w->cmdDeal->isHidden());
         EXPECT_FALSE(w->lblMSG->Caption().isEmpty());
     }
-    // The game's unload closes the viewer and ends its process.
+    // The game's unload closes the viewer's input, and the viewer ends by itself, normally.
     void expectUnloadEndsTheViewer()
     {
         const qint64 pid = platform::helpState().pid;
+        ASSERT_GT(pid, 0);
         w->Unload();
         EXPECT_FALSE(platform::helpState().open);
-        if (pid) {
-            EXPECT_TRUE(processGone(pid));
-        }
+        EXPECT_EQ(endOf(pid), (platform::HelpViewerEnd{pid, true, 0}));
+        EXPECT_TRUE(processGone(pid));
+    }
+    static void expectKilled(qint64 pid)
+    {
+        const std::optional<platform::HelpViewerEnd> ended = endOf(pid);
+        ASSERT_TRUE(ended) << "the viewer did not end";
+        EXPECT_FALSE(ended->normal);
+        EXPECT_TRUE(processGone(pid));
+    }
+    // A shell script in place of the viewer.
+    QString standIn(const QString& name, const QByteArray& script)
+    {
+        const QString program = folder.filePath(name);
+        QFile f(program);
+        if (!f.open(QIODevice::WriteOnly) || f.write("#!/bin/sh\n" + script) < 0 ||
+            !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner))
+            ADD_FAILURE() << qPrintable(program);
+        return program;
     }
 
     QTemporaryDir folder;
@@ -115,9 +138,9 @@ protected:
 };
 
 // The game goes on while the viewer is stuck; within the wait a second F1 goes to the same
-// viewer, at the end of the wait the next one replaces it at once, and the game's unload ends
-// the new viewer.
-TEST_F(HelpInGame, AStuckViewerIsReplacedAtOnceAfterTheWait)
+// viewer, and once its answer is 3 seconds late the viewer is killed, with no F1 needed; the
+// next F1 starts a new viewer, and the game's unload ends that one.
+TEST_F(HelpInGame, AStuckViewerIsEndedAsSoonAsItsAnswerIsLate)
 {
     writeRealHelp();
     load();
@@ -138,33 +161,69 @@ TEST_F(HelpInGame, AStuckViewerIsReplacedAtOnceAfterTheWait)
     EXPECT_EQ(platform::helpState().pid, pid);
     EXPECT_EQ(platform::helpState().owed, 3);
 
-    // A stuck viewer is not given the moment to end by itself that a quit gives.
     clock.advance(1);
-    const auto t0 = std::chrono::steady_clock::now();
-    key(w.get(), Qt::Key_F1);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(300));
+    EXPECT_FALSE(platform::helpState().open);
+    expectKilled(pid);
+
+    expectTheGamePlays();
+    pressF1();
     EXPECT_NE(platform::helpState().pid, pid);
-    EXPECT_TRUE(processGone(pid));
     ASSERT_TRUE(answered());
     EXPECT_TRUE(platform::helpState().page);
-    expectTheGamePlays();
     expectUnloadEndsTheViewer();
+}
+
+// A stuck viewer is killed at once, not given the moment to end by itself that a quit gives:
+// this one reads its input and never answers, and would end normally once its input closed.
+TEST_F(HelpInGame, ALateViewerIsKilledWithoutTheQuitWait)
+{
+    platform::setHelpViewerProgram(standIn("SilentHelp", "while read -r place; do :; done\n"));
+    writeRealHelp();
+    load();
+    pressF1();
+    const qint64 pid = platform::helpState().pid;
+    ASSERT_GT(pid, 0);
+    clock.advance(kAnswerWaitMs - 1);
+    EXPECT_EQ(platform::helpState().pid, pid);
+    clock.advance(1);
+    EXPECT_FALSE(platform::helpState().open);
+    expectKilled(pid);
+}
+
+// A viewer that does not end once the game's unload has closed its input is killed a moment
+// later, on the program's clock.
+TEST_F(HelpInGame, AViewerThatDoesNotEndAfterTheQuitIsKilledAMomentLater)
+{
+    writeRealHelp();
+    load();
+    pressF1();
+    ASSERT_TRUE(answered());
+    const qint64 pid = platform::helpState().pid;
+    ASSERT_GT(pid, 0);
+    // It owes nothing, yet cannot end by itself.
+    ASSERT_EQ(::kill(pid_t(pid), SIGSTOP), 0);
+    w->Unload();
+    EXPECT_FALSE(platform::helpState().open);
+    const qint64 quit = clock.elapsedMs();
+    clock.advance(quit + kQuitWaitMs - 1 - clock.elapsedMs());
+    // Stopped, it cannot end unless killed: a while of real time shows a kill that came early.
+    EXPECT_FALSE(QTest::qWaitFor(
+        [pid] {
+            const auto e = platform::helpState().ended;
+            return e && e->pid == pid;
+        },
+        200));
+    EXPECT_FALSE(processGone(pid));
+    clock.advance(1);
+    expectKilled(pid);
 }
 
 // A viewer that answers each request only when the next one comes (slow, but never 3 seconds
 // behind a request): each answer starts the wait afresh.
 TEST_F(HelpInGame, AViewerThatAnswersWithinTheWaitOfEachRequestIsKept)
 {
-    const QString program = folder.filePath("SlowHelp");
-    {
-        QFile f(program);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n"
-                "read -r owed || exit 0\n"
-                "while read -r next; do echo \"page $owed\"; owed=$next; done\n");
-    }
-    ASSERT_TRUE(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    platform::setHelpViewerProgram(program);
+    platform::setHelpViewerProgram(standIn("SlowHelp", "read -r owed || exit 0\n"
+                                                       "while read -r next; do echo \"page $owed\"; owed=$next; done\n"));
     writeRealHelp();
     load();
     pressF1();
@@ -179,6 +238,19 @@ TEST_F(HelpInGame, AViewerThatAnswersWithinTheWaitOfEachRequestIsKept)
     pressF1();
     EXPECT_EQ(platform::helpState().pid, pid);
     ASSERT_TRUE(QTest::qWaitFor([] { return platform::helpState().owed == 1; }, kAnswerMs));
+    expectUnloadEndsTheViewer();
+}
+
+// The game's unload closes the viewer's input while a request is still unanswered: the viewer
+// still ends by itself, normally.
+TEST_F(HelpInGame, AViewerWhoseInputClosesWithARequestInFlightEndsNormally)
+{
+    writeRealHelp();
+    load();
+    pressF1();
+    ASSERT_TRUE(answered());
+    click(w->tbHelp);
+    ASSERT_EQ(platform::helpState().owed, 1);
     expectUnloadEndsTheViewer();
 }
 
@@ -208,6 +280,7 @@ TEST_F(HelpInGame, AViewerEndedFromOutsideIsStartedAgainOnTheNextRequest)
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
     ASSERT_TRUE(QTest::qWaitFor([] { return !platform::helpState().open; }, kAnswerMs));
+    expectKilled(pid);
     click(w->tbHelp);
     ASSERT_TRUE(answered());
     const platform::HelpState s = platform::helpState();
