@@ -230,18 +230,16 @@ void frmMain::cmdHit_Click()
 }
 
 // A bust or six cards under 21 ends the round on the card Hit dealt: the dealer does not play,
-// and the stake in play is settled as it stands (Settle would set the ending's pay factor).
+// and the stake in play is settled as it stands, at the round's own pay factor.
 void frmMain::EndRoundOnHit(RoundEnd end)
 {
-    const Ending e = FixedEnding(end);
+    Ending e = FixedEnding(end);
+    e.payFactor = PayFactor;
     lblMSG->setCaption(e.message);
     lblPtot->show();
     HandsWon += e.won;
     HandsLost += e.lost;
-    if (e.routine == Settlement::Won)
-        HandWon();
-    else
-        HandLost();
+    Settle(e);
     StartCaptions(e.steps);
     cmdDeal->show();
     cmdHit->hide();

@@ -36,7 +36,6 @@ enum : int {
     kLeft = 37, kUp = 38, kRight = 39, kDown = 40,
     kH = 72, kS = 83,
     kPad1 = 97, kPad2 = 98, kPad3 = 99, kPad4 = 100, kPad6 = 102, kPad8 = 104,
-    kF12 = 123,
 };
 
 } // namespace
@@ -198,7 +197,7 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift)
         if (visible(cmdSurrender))
             cmdSurrender->setFocus();
         break;
-    case kF12:
+    case platform::kKeyF12:
         if (Shift == 0)
             cmdSound_Click();
         break;

@@ -194,7 +194,7 @@ void NewPlayer::Text1_Change()
 
 void NewPlayer::Text1_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == 13)
+    if (KeyAscii == '\r')
         cmdOK1_Click();
 }
 
@@ -258,7 +258,7 @@ void NewPlayer::List1_DblClick() { cmdOK2_Click(); }
 
 void NewPlayer::List1_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == 13)
+    if (KeyAscii == '\r')
         cmdOK2_Click();
 }
 

@@ -66,7 +66,7 @@ shell::ImgTrans* makeImgTrans(QWidget* in, const QString& name, double x, double
     return t;
 }
 
-enum : int { kLeft = 37, kRight = 39, kD = 68, kP = 80, kPad4 = 100, kPad6 = 102, kF12 = 123 };
+enum : int { kLeft = 37, kRight = 39, kD = 68, kP = 80, kPad4 = 100, kPad6 = 102 };
 
 } // namespace
 
@@ -171,12 +171,7 @@ frmMain::frmMain() : shell::GameWindow(shell::tumbraFrame())
     cmdBetDown = bet->cmdBetDown;
 
     // Roll.
-    cmdPlay = new shell::iButton(back, "cmdPlay");
-    cmdPlay->setMaskColor(0x00FFFF00);
-    cmdPlay->setPictureDown(Picture::load("tumbra/roll_down"));
-    cmdPlay->setPictureFocus(Picture::load("tumbra/roll_focus"));
-    cmdPlay->setPicture(Picture::load("tumbra/roll"));
-    platform::vbPlace(cmdPlay, 2850, 3870, 1935, 600);
+    cmdPlay = shell::NewButton(back, "cmdPlay", "tumbra/roll", {2850, 3870});
 
     // Tab order: Roll, the bet buttons, Exit, the hidden switch, the sound button.
     QWidget::setTabOrder(cmdPlay, cmdBetUp);
@@ -502,7 +497,7 @@ void frmMain::Form_KeyDown(int& keyCode, int shift)
         else if (shift == platform::vbCtrlMask && (keyCode == kRight || keyCode == kPad6))
             bDontPass_Click();
     }
-    if (keyCode == kF12 && shift == 0 && !KeyLatch) {
+    if (keyCode == platform::kKeyF12 && shift == 0 && !KeyLatch) {
         KeyLatch = true;
         cmdSound_Click();
     }

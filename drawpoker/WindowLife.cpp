@@ -23,7 +23,6 @@ std::function<std::unique_ptr<platform::Form>(frmMain&)> frmMain::newStatsWindow
     [](frmMain& w) -> std::unique_ptr<platform::Form> { return std::make_unique<cardgames::frmDisp>(w, Dialogs()); };
 
 namespace {
-constexpr int kF12 = 123;
 bool visible(const QWidget* w) { return w->isVisibleTo(w->window()); }
 } // namespace
 
@@ -100,7 +99,7 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift)
 {
     if (bet->BetKeyDown(KeyCode, Shift))
         return;
-    if (Shift == 0 && KeyCode == kF12 && !KeyLatch) {
+    if (Shift == 0 && KeyCode == platform::kKeyF12 && !KeyLatch) {
         KeyLatch = true;
         cmdSound_Click();
     }

@@ -214,16 +214,16 @@ int vbKeyCode(int k, Qt::KeyboardModifiers m)
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
         return kKeyF1 + (k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Down: return kKeyDown;
     case Qt::Key_Return:
     case Qt::Key_Enter: return kKeyEnter;
     case Qt::Key_Space: return kKeySpace;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Escape: return kKeyEscape;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Backtab: return kKeyTab;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;

@@ -25,10 +25,18 @@ enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbApp
 // Mouse buttons and shift bits as the event handlers receive them.
 enum { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
-// Key codes, as vbKeyCode gives them, of the keys the forms layer and the controls act on.
+// Key codes, as vbKeyCode gives them, of the keys the forms layer, the controls and the
+// games act on.
+constexpr int kKeyTab = 9;
 constexpr int kKeyEnter = 13;
+constexpr int kKeyEscape = 27;
 constexpr int kKeySpace = 32;
+constexpr int kKeyLeft = 37;
+constexpr int kKeyUp = 38;
+constexpr int kKeyRight = 39;
+constexpr int kKeyDown = 40;
 constexpr int kKeyF1 = 112;
+constexpr int kKeyF12 = 123;  // the games' sound switch
 
 class Form;
 using WndProc = std::function<intptr_t(Form*, unsigned, uintptr_t, intptr_t)>;

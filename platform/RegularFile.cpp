@@ -1,4 +1,5 @@
 #include "platform/RegularFile.h"
+#include "platform/RegularFileDisk.h"
 
 #include <QFile>
 #include <QFileInfo>

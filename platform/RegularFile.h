@@ -7,8 +7,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <sys/types.h>
-
 namespace platform {
 
 enum class FileRead {
@@ -26,19 +24,5 @@ FileRead readRegularFile(const QString& path, qint64 maxSize, QByteArray& conten
 // as it was. Copies that an earlier replacement of the same file left behind (a kill before
 // its rename) are removed first.
 bool replaceRegularFile(const QString& path, const QByteArray& content);
-
-// The calls by which a replacement puts its copy on the disk: the old file's mode, the
-// content, the copy's sync, the rename and the folder's sync. Each does what the system call
-// of its name does; tests pass their own to watch or fail them.
-class DiskCalls {
-public:
-    virtual ~DiskCalls() = default;
-    virtual int fchmod(int fd, mode_t mode);
-    virtual ssize_t write(int fd, const void* data, size_t size);
-    virtual int fsync(int fd);
-    virtual int renameat(int fromFolder, const char* from, int toFolder, const char* to);
-};
-
-bool replaceRegularFile(const QString& path, const QByteArray& content, DiskCalls& calls);
 
 } // namespace platform

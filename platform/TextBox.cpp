@@ -95,7 +95,7 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         emit KeyPress(ascii);
         if (ascii == 0)
             return;
-        if (ascii == 13)
+        if (ascii == '\r')
             return;  // a single-line box has no use for Enter
     }
     QLineEdit::keyPressEvent(e);

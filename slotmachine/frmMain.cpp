@@ -23,7 +23,6 @@ namespace {
 constexpr unsigned kAsync = platform::SND_ASYNC | platform::SND_NODEFAULT | platform::SND_MEMORY;
 constexpr int kReelPause = 750;
 constexpr int kFlashPause = 125;
-constexpr int kF12 = 123;
 } // namespace
 
 frmMain::frmMain() : shell::GameWindow(shell::reelwickFrame())
@@ -37,12 +36,7 @@ frmMain::frmMain() : shell::GameWindow(shell::reelwickFrame())
     iResult[1] = Picture::load("reelwick/winner", "iResult(1)");
 
     // Controls inside FormBack, in twips.
-    cmdPlay = new shell::iButton(FormBack, "cmdPlay");
-    cmdPlay->setMaskColor(0x00FFFF00);
-    cmdPlay->setPictureDown(Picture::load("reelwick/play_down"));
-    cmdPlay->setPictureFocus(Picture::load("reelwick/play_focus"));
-    cmdPlay->setPicture(Picture::load("reelwick/play"));
-    platform::vbPlace(cmdPlay, 840, 3120, 1935, 600);
+    cmdPlay = shell::NewButton(FormBack, "cmdPlay", "reelwick/play", {840, 3120});
 
     iBet = new platform::Image(FormBack, "iBet");
     platform::vbPlace(iBet, 5040, 1095, 240, 330);
@@ -194,7 +188,7 @@ void frmMain::Form_KeyDown(int& keyCode, int shift)
     // No busy test here: a spin disables the window, which then takes no keys.
     if (bet->BetKeyDown(keyCode, shift))
         return;
-    if (keyCode == kF12 && shift == 0 && !KeyLatch) {
+    if (keyCode == platform::kKeyF12 && shift == 0 && !KeyLatch) {
         KeyLatch = true;
         cmdSound_Click();
     }

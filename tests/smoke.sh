@@ -16,6 +16,16 @@ if [ -z "${DISPLAY:-}" ] || [ "${SMOKE_OWN_X:-}" = 1 ]; then
   exit 0
 fi
 
+# The programs run several times slower under the sanitizers (the test says which build this
+# is): every wait below waits for what it needs, with a limit that only a hang reaches and
+# that grows with the build, as does the one bound under test (a second copy ends at once).
+case "${SMOKE_BUILD:-plain}" in
+  asan) slow=4 ;;
+  tsan) slow=15 ;;
+  *) slow=1 ;;
+esac
+hang=$((20 * slow))  # seconds
+
 cfg=$(mktemp -d)
 export XDG_CONFIG_HOME=$cfg XDG_RUNTIME_DIR=$cfg SDL_AUDIODRIVER=dummy
 # The programs must open real X windows here, whatever platform the unit tests asked for.
@@ -30,9 +40,40 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits for a visible window named $1 and prints its id.
-window() { timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# Waits for a visible window named $1, other than window $2 when given, and prints its id.
+window() {
+  local end=$((SECONDS + hang)) id
+  while [ $SECONDS -le $end ]; do
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      [ "$id" != "${2:-}" ] && { echo "$id"; return; }
+    done
+    sleep 0.2
+  done
+}
 geometry() { xdotool getwindowgeometry --shell "$1"; }
+# The colour (#RRGGBB) of the screen pixel at x y, empty without ImageMagick's import.
+pixel() {
+  command -v import >/dev/null || return 0
+  import -window root -crop 1x1+$1+$2 -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+white() { case "$1" in '#F'?'F'?'F'?|'#E'?'E'?'E'?) return 0 ;; esac; return 1; }
+green() {
+  [ ${#1} = 7 ] || return 1
+  local r=$((16#${1:1:2})) g=$((16#${1:3:2})) b=$((16#${1:5:2}))
+  [ $g -gt $((r + 60)) ] && [ $g -gt $((b + 40)) ]
+}
+# Waits until the pixel at x y passes the check $3 (white, green), or a hang's limit passes;
+# prints the pixel.
+pixel_until() {
+  local end=$((SECONDS + hang)) p
+  while :; do
+    p=$(pixel $1 $2)
+    $3 "$p" && break
+    [ $SECONDS -le $end ] || break
+    sleep 0.2
+  done
+  echo "$p"
+}
 
 for game in Kestrin Drawton Tumbra Reelwick; do
   "$bin/$game" & pid=$!; started+=($pid)
@@ -43,10 +84,10 @@ for game in Kestrin Drawton Tumbra Reelwick; do
 
   # A second copy ends at once, quietly.
   start=$(date +%s%N)
-  timeout 10 "$bin/$game"; rc=$?
+  timeout $hang "$bin/$game"; rc=$?
   ms=$(( ($(date +%s%N) - start) / 1000000 ))
   [ $rc = 0 ] || fail "$game second copy exit status $rc"
-  [ $ms -lt 3000 ] || fail "$game second copy took ${ms} ms"
+  [ $ms -lt $((3000 * slow)) ] || fail "$game second copy took ${ms} ms"
   kill -0 $pid 2>/dev/null || fail "$game first copy died"
 
   # A different game starts beside it.
@@ -57,12 +98,17 @@ for game in Kestrin Drawton Tumbra Reelwick; do
   kill -0 $opid 2>/dev/null && fail "$other ignored SIGTERM"
 
   # After the wait, Play opens the game window; its close button ends the program.
-  sleep 3.5
   eval "$(geometry "$w")"
+  if command -v import >/dev/null; then
+    # Play is shown once its green face covers the start picture.
+    play=$(pixel_until $((X + 1 + 40 + 8)) $((Y + 1 + 344 + 16)) green)
+    green "$play" || fail "$game shows no Play button (pixel $play)"
+  else
+    sleep $((4 * slow))
+  fi
   xdotool mousemove $((X + 1 + 40 + 50)) $((Y + 1 + 344 + 16)) click 1
-  sleep 3
-  g=$(window "$game")
-  if [ -z "$g" ] || [ "$g" = "$w" ]; then
+  g=$(window "$game" "$w")
+  if [ -z "$g" ]; then
     fail "$game: Play did not open the game window"
   else
     eval "$(geometry "$g")"
@@ -74,21 +120,8 @@ for game in Kestrin Drawton Tumbra Reelwick; do
     case $game in
       Kestrin) deal="2265 4980" place="1590 3060" ;; Drawton) deal="2910 3660" place="900 1680" ;; *) deal= ;;
     esac
-    if [ -n "$deal" ] && command -v import >/dev/null; then
-      # The card place turns from felt to a white card.
-      pixel() { import -window root -crop 1x1+$1+$2 -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-      set -- $deal $place
-      card_x=$((X + 6 + $3 / 15 + 35)) card_y=$((Y + 6 + $4 / 15 + 90))
-      before=$(pixel $card_x $card_y)
-      xdotool mousemove $((X + 6 + $1 / 15 + 64)) $((Y + 6 + $2 / 15 + 20)) click 1
-      sleep 3
-      after=$(pixel $card_x $card_y)
-      case "$after" in
-        '#F'?'F'?'F'?|'#E'?'E'?'E'?) ;;
-        *) fail "$game: Deal showed no card at the first card place (before $before, after $after)" ;;
-      esac
-    fi
-    # F1 opens the help viewer, a program of its own, with the game's help page.
+    # F1 opens the help viewer, a program of its own, with the game's help page. Pressed
+    # before the deal: a window busy dealing takes no keys.
     xdotool windowfocus $g 2>/dev/null; xdotool key F1
     h=$(window "$game Help")
     viewer=
@@ -97,13 +130,32 @@ for game in Kestrin Drawton Tumbra Reelwick; do
     else
       viewer=$(xdotool getwindowpid "$h")
       [ -n "$viewer" ] && [ "$viewer" != $pid ] || fail "$game: help shows in the game's own process"
-      # Out of the way of the close button.
+      # Out of the way of the game's buttons.
       xdotool windowmove "$h" 1000 740
     fi
+    if [ -n "$deal" ] && command -v import >/dev/null; then
+      # The card place turns from felt to a white card.
+      set -- $deal $place
+      card_x=$((X + 6 + $3 / 15 + 35)) card_y=$((Y + 6 + $4 / 15 + 90))
+      before=$(pixel $card_x $card_y)
+      xdotool mousemove $((X + 6 + $1 / 15 + 64)) $((Y + 6 + $2 / 15 + 20)) click 1
+      after=$(pixel_until $card_x $card_y white)
+      white "$after" || fail "$game: Deal showed no card at the first card place (before $before, after $after)"
+    fi
+    # A window still dealing takes no clicks either: the close button is clicked again
+    # while the window stays up, until the program ends.
     eval "$(geometry "$g")"
-    xdotool mousemove $((X + 1 + 5 + close / 15 + 9)) $((Y + 1 + 5 + 8 + 8)) click 1
+    end=$((SECONDS + hang))
+    while kill -0 $pid 2>/dev/null && [ $SECONDS -le $end ]; do
+      if xdotool search --onlyvisible --name "^$game\$" 2>/dev/null | grep -qx "$g"; then
+        xdotool mousemove $((X + 1 + 5 + close / 15 + 9)) $((Y + 1 + 5 + 8 + 8)) click 1
+      fi
+      again=$((SECONDS + 2 * slow))
+      while kill -0 $pid 2>/dev/null && [ $SECONDS -le $again ]; do sleep 0.1; done
+    done
   fi
-  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  end=$((SECONDS + hang))
+  while kill -0 $pid 2>/dev/null && [ $SECONDS -le $end ]; do sleep 0.1; done
   if kill -0 $pid 2>/dev/null; then
     fail "$game did not end from its close button"; kill $pid; wait $pid 2>/dev/null
   else
@@ -112,8 +164,10 @@ for game in Kestrin Drawton Tumbra Reelwick; do
     wait $pid; rc=$?
     [ $rc = 0 ] || fail "$game ended with exit status $rc"
     # Closing the game closed its help viewer.
-    if [ -n "${viewer:-}" ] && kill -0 "$viewer" 2>/dev/null; then
-      fail "$game left its help viewer running"; kill "$viewer"
+    if [ -n "${viewer:-}" ]; then
+      end=$((SECONDS + hang))
+      while kill -0 "$viewer" 2>/dev/null && [ $SECONDS -le $end ]; do sleep 0.1; done
+      if kill -0 "$viewer" 2>/dev/null; then fail "$game left its help viewer running"; kill "$viewer"; fi
     fi
   fi
 done

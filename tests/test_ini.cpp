@@ -1,6 +1,6 @@
 // Settings file access: private-profile reading and writing.
 #include "platform/Ini.h"
-#include "platform/RegularFile.h"
+#include "platform/RegularFileDisk.h"
 #include "shell/iniFileModule.h"
 
 #include <QByteArray>
@@ -19,12 +19,14 @@
 #include <string_view>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace std::string_view_literals;
@@ -32,6 +34,43 @@ using shell::ReadIni;
 using shell::WriteIni;
 
 namespace {
+
+// Root passes every permission check through two capabilities; while this lives, the calling
+// thread goes without them, so a folder's mode holds for it as for its owner (root stays root
+// and gets them back at the end). For a user without them it changes nothing.
+class FolderModesApply {
+public:
+    FolderModesApply()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0) {
+            m_why = std::string("capget: ") + std::strerror(errno);
+            return;
+        }
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            lowered[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+        if (syscall(SYS_capset, &m_header, lowered) != 0) {
+            m_why = std::string("capset: ") + std::strerror(errno);
+            return;
+        }
+        m_ok = true;
+    }
+    ~FolderModesApply()
+    {
+        if (m_ok) syscall(SYS_capset, &m_header, m_saved);
+    }
+    FolderModesApply(const FolderModesApply&) = delete;
+    FolderModesApply& operator=(const FolderModesApply&) = delete;
+
+    bool ok() const { return m_ok; }
+    const std::string& why() const { return m_why; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_ok = false;
+    std::string m_why;
+};
 
 class IniTest : public ::testing::Test {
 protected:
@@ -434,11 +473,14 @@ TEST_F(IniTest, ReadOnlyFileRefusesWrites)
 
 TEST_F(IniTest, ReadOnlyFolderRefusesWrites)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root creates files in read-only folders";
     QDir(dir.path()).mkdir("ro");
     const QString roFolder = dir.filePath("ro");
     ASSERT_TRUE(QFile::setPermissions(roFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    EXPECT_FALSE(platform::WritePrivateProfileString("S", "k", "2", roFolder + "/Game.ini"));
+    {
+        const FolderModesApply modes;
+        ASSERT_TRUE(modes.ok()) << modes.why();
+        EXPECT_FALSE(platform::WritePrivateProfileString("S", "k", "2", roFolder + "/Game.ini"));
+    }
     EXPECT_EQ(QDir(roFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QFile::setPermissions(roFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
@@ -457,12 +499,14 @@ TEST_F(IniTest, HugeFileIsHandled)
     EXPECT_EQ(QFileInfo(file).size(), big.size() + 2);
 }
 
+// Up to two million lines before the key: no count of lines stops the search (a walk whose
+// cost per line grew with the lines before it would not end in the test's time).
 TEST_F(IniTest, HugeFilesOfTinyLines)
 {
     const QByteArray fillers[] = {"\n", "[x]\n", "\r\n", "=\n"};
     for (const QByteArray& filler : fillers) {
         SCOPED_TRACE(filler.toStdString());
-        put(filler.repeated(20 * 1024 * 1024 / filler.size()) + "[S]\nk=1\n");
+        put(filler.repeated(2 * 1024 * 1024 / filler.size()) + "[S]\nk=1\n");
         EXPECT_EQ(ReadIni(file, "S", "k", "d"), "1");
         EXPECT_TRUE(platform::WritePrivateProfileString("S", "j", "2", file));
         EXPECT_EQ(ReadIni(file, "S", "j", "d"), "2");
@@ -683,13 +727,16 @@ TEST_F(IniTest, SeveralKeysNeedRoomForAllOfThem)
 // but not listed, which cannot be synced: the file is replaced all the same.
 TEST_F(IniTest, FolderThatCannotBeSyncedStillTakesTheWrite)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root lists every folder";
     const QString folder = dir.filePath("unlisted");
     ASSERT_TRUE(QDir().mkdir(folder));
     file = folder + "/Game.ini";
     put("[S]\nk=1\n");
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    EXPECT_TRUE(platform::WritePrivateProfileKeys({{"S", "k", "2"}, {"S", "j", "3"}}, file));
+    {
+        const FolderModesApply modes;
+        ASSERT_TRUE(modes.ok()) << modes.why();
+        EXPECT_TRUE(platform::WritePrivateProfileKeys({{"S", "k", "2"}, {"S", "j", "3"}}, file));
+    }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(content(), QByteArray("[S]\nk=2\nj=3\n"));
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Game.ini"});

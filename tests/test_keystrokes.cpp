@@ -165,6 +165,19 @@ std::vector<StrayCase> Keystrokes::strayCases()
             EXPECT_FALSE(p.isLoaded());
         });
     };
+    // Space goes down in the name box and stays down while Enter saves and closes the window.
+    auto spaceHeldThroughTheProfileWindow = [](Keystrokes& t) {
+        auto* w = t.kestrin();
+        t.whenShown<cardgames::NewPlayer>([](cardgames::NewPlayer& p) {
+            QTest::keyClicks(p.Text1, "Ann");
+            down(Qt::Key_Space);
+            down(Qt::Key_Return);
+            EXPECT_FALSE(p.isLoaded());
+        });
+        w->PlayerProfile_Click();
+        activate(w);
+        return w;
+    };
     return {
         {"EnterInTheProfileNameBox", Qt::Key_Return,
          [enterInTheNameBox](Keystrokes& t) -> QWidget* {
@@ -183,6 +196,25 @@ std::vector<StrayCase> Keystrokes::strayCases()
              activate(w);
              for (int i = 0; i < 3; ++i)
                  down(Qt::Key_Return, true);
+             return w;
+         }},
+        {"SpaceHeldInTheProfileNameBoxRepeatsOnTheGameWindow", Qt::Key_Space,
+         [spaceHeldThroughTheProfileWindow](Keystrokes& t) -> QWidget* {
+             auto* w = spaceHeldThroughTheProfileWindow(t);
+             for (int i = 0; i < 3; ++i)
+                 down(Qt::Key_Space, true);
+             return w;
+         }},
+        {"SpaceHeldInTheProfileNameBoxRepeatsFromTheWindowSystem", Qt::Key_Space,
+         [spaceHeldThroughTheProfileWindow](Keystrokes& t) -> QWidget* {
+             auto* w = spaceHeldThroughTheProfileWindow(t);
+             // Each repeat a key up and a key down of one time, unmarked.
+             for (int i = 0; i < 3; ++i) {
+                 t.systemTime += 40;
+                 fromSystem(w, QEvent::KeyRelease, Qt::Key_Space, t.systemTime);
+                 fromSystem(w, QEvent::KeyPress, Qt::Key_Space, t.systemTime);
+                 t.clock.advance(40);
+             }
              return w;
          }},
         {"TheReplaceQuestionAnsweredYesWithEnter", Qt::Key_Return,
@@ -288,6 +320,10 @@ TEST_P(StrayKeyUp, ClicksNothing)
     QWidget* game = GetParam().downElsewhere(*this);
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(QApplication::focusWidget()->window(), game);
+    // Nothing went down on the focused button: it never looks pressed.
+    auto* button = qobject_cast<shell::iButton*>(QApplication::focusWidget());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->shownPicture().name().toStdString(), button->PictureFocus().name().toStdString());
     clicks.clear();
     // A window that a wrong click opens is closed again, so the test can report it.
     QTimer closeWrongWindow;
@@ -300,6 +336,7 @@ TEST_P(StrayKeyUp, ClicksNothing)
     up(GetParam().key);
     QCoreApplication::processEvents();
     EXPECT_EQ(clicks, QStringList());
+    EXPECT_EQ(button->shownPicture().name().toStdString(), button->PictureFocus().name().toStdString());
     EXPECT_TRUE(static_cast<platform::Form*>(game)->isLoaded());
 }
 

@@ -10,8 +10,12 @@
 
 namespace shell {
 
+using platform::kKeyDown;
 using platform::kKeyEnter;
+using platform::kKeyLeft;
+using platform::kKeyRight;
 using platform::kKeySpace;
+using platform::kKeyUp;
 using platform::vbButton;
 using platform::vbShift;
 
@@ -124,11 +128,11 @@ void PictureButton::keyPressEvent(QKeyEvent* e)
         m_pressed = true;
         ShowPicture(m_down);
     }
-    if ((code == 37 || code == 38) && shift == 0) {
+    if ((code == kKeyLeft || code == kKeyUp) && shift == 0) {
         platform::SendKeys(QStringLiteral("+{TAB}"));
         return;
     }
-    if ((code == 39 || code == 40) && shift == 0) {
+    if ((code == kKeyRight || code == kKeyDown) && shift == 0) {
         platform::SendKeys(QStringLiteral("{TAB}"));
         return;
     }
