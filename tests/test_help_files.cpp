@@ -611,11 +611,12 @@ QByteArray spannedTable(int rows, int columns)
            QByteArray("<tr><td>y</td></tr>").repeated(rows - 1) + "</table>";
 }
 
-// The same grid made by a cell spanning every row and all columns but one, beside one cell a row.
+// The same grid made by a cell spanning every row and all columns but one: each row after the
+// first is one cell wide, and the cell above spans down into it.
 QByteArray rowSpannedTable(int rows, int columns)
 {
     return "<table><tr><td rowspan=" + QByteArray::number(rows) + " colspan=" + QByteArray::number(columns - 1) +
-           ">x</td><td>y</td></tr>" + QByteArray("<tr><td>y</td></tr>").repeated(rows - 1) + "</table>";
+           ">x</td></tr>" + QByteArray("<tr><td>y</td></tr>").repeated(rows - 1) + "</table>";
 }
 
 // A style sheet of bytes bytes (at least 4) that matches nothing.
