@@ -26,7 +26,9 @@ bool breaksParagraph(QChar c) { return breaksParagraph(char32_t(c.unicode())); }
 // element each new element goes into, as far as the tables' grids depend on it. Qt puts an
 // element where it may stand (a cell into a row, a row into a table, making either when
 // there is none) and closes what lies between; a closing tag closes its element and all
-// inside it, and goes unheeded where no such element is open.
+// inside it, and goes unheeded where no such element is open. A style that makes an element
+// show otherwise can move what follows elsewhere in Qt; such a page is still weighed once
+// read, before its layout (kMaxLaidOutParagraphs), and the viewer's memory is bounded.
 class PageScan {
 public:
     explicit PageScan(const QString& html) : m_text(html), m_len(html.size()) {}
@@ -78,6 +80,7 @@ private:
         std::vector<Span> spans;
     };
 
+    // What an element is to Qt, and whether Qt counts it as a block of text.
     static Kind kindOf(const QString& tag, bool& block)
     {
         static const QStringList blocks = {"blockquote", "body", "caption", "center", "dd", "div", "dl", "dt",
