@@ -33,12 +33,12 @@ constexpr qint64 kMaxStyleWork = 2000000;  // bytes of style sheets x elements
 // again for each table around it:
 // - tables inside tables;
 constexpr int kMaxTableNesting = 6;
-// - paragraphs (each cell of a table holds one), each counted twice over for every table
-//   around it.
+// - paragraphs (each cell of a table holds one), each counting double for every table around
+//   it (four times inside two tables).
 constexpr qint64 kMaxLaidOutParagraphs = 50000;
-// Ours have fewer than 500 elements, 350 paragraphs, 100 cells, 400 bytes of style sheet
-// (7% of the style cap) and no table inside another; a page at the limits shows within a
-// second.
+// Ours have fewer than 500 elements and closing tags, 350 paragraphs (400 laid out), 110 cells,
+// 250 bytes of style sheet (6% of the style cap) and no table inside another; a page at the
+// limits shows within a second.
 
 struct HelpPage {
     bool isPage = false;
