@@ -28,6 +28,22 @@ int tableNesting(const QTextFrame& frame)
     return deepest + (qobject_cast<const QTextTable*>(&frame) ? 1 : 0);
 }
 
+// The paragraphs of a page as its layout costs them: each counted twice over for every table
+// around it, as a table lays out what it holds again to find its columns' widths. Called
+// only within kMaxTableNesting.
+qint64 laidOutParagraphs(const QTextDocument& doc)
+{
+    qint64 all = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        qint64 weight = 1;
+        for (QTextFrame* f = doc.frameAt(b.position()); f; f = f->parentFrame())
+            if (qobject_cast<QTextTable*>(f))
+                weight *= 2;
+        all += weight;
+    }
+    return all;
+}
+
 } // namespace
 
 HelpBrowser::HelpBrowser()
@@ -64,8 +80,8 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 
 QString HelpBrowser::page(const QUrl& url)
 {
-    m_resources.clear();
     HelpPage page = url.isLocalFile() ? loadHelpPage(url.toLocalFile()) : cannotOpenMessage(addressName(url));
+    m_resources.clear(page.styleBytesLeft);
     if (page.isPage) {
         // Everything the page needs is read before it shows, so that a file unfit to show
         // gives the message now rather than a hole in the page; the page then takes what
@@ -73,10 +89,11 @@ QString HelpBrowser::page(const QUrl& url)
         QTextDocument check(this);
         check.setBaseUrl(url.adjusted(QUrl::RemoveFilename | QUrl::RemoveQuery | QUrl::RemoveFragment));
         check.setHtml(page.html);
-        // Tables inside tables cost the layout more with every level: too deep, and the
-        // page is not laid out at all.
+        // Tables inside tables cost the layout more with every level: too deep, or holding
+        // too much, and the page is not laid out at all.
         std::optional<HelpPage> refusal;
-        if (tableNesting(*check.rootFrame()) > kMaxTableNesting) {
+        if (tableNesting(*check.rootFrame()) > kMaxTableNesting
+            || laidOutParagraphs(check) > kMaxLaidOutParagraphs) {
             refusal = notAPageMessage(url.toLocalFile());
         } else {
             for (const QUrl& picture : picturesOf(check))

@@ -25,11 +25,12 @@ bool isPictureFormat(const QByteArray& format)
 
 } // namespace
 
-void PageResources::clear()
+void PageResources::clear(qint64 styleBytes)
 {
     m_loaded.clear();
     m_bytesLeft = kPageBytes;
     m_pixelsLeft = kPagePixels;
+    m_styleBytesLeft = styleBytes;
     m_refusal.reset();
 }
 
@@ -69,8 +70,11 @@ QVariant PageResources::read(int type, const QUrl& url)
     m_bytesLeft -= bytes.size();
 
     if (type == QTextDocument::StyleSheetResource) {
-        if (std::optional<QString> css = helpText(bytes))
+        std::optional<QString> css = helpText(bytes);
+        if (css && bytes.size() <= m_styleBytesLeft) {
+            m_styleBytesLeft -= bytes.size();
             return *css;
+        }
     } else if (type == QTextDocument::ImageResource) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
