@@ -9,11 +9,35 @@ if [ -z "${SMOKE_OWN_NET:-}" ] && unshare -n true 2>/dev/null; then
   exec env SMOKE_OWN_NET=1 unshare -n "$0" "$@"
 fi
 if [ -z "${DISPLAY:-}" ] || [ "${SMOKE_OWN_X:-}" = 1 ]; then
-  if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" env SMOKE_OWN_X=0 "$0" "$@"
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "smoke: Xvfb or xdotool missing; skipped"
+    exit 0
   fi
-  echo "smoke: xvfb-run or xdotool missing; skipped"
-  exit 0
+  # Xvfb takes a free display itself and names it once it is up, so that two runs side by
+  # side never pick the same one (xvfb-run's own pick can).
+  xdir=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xdir/display" 2>"$xdir/log" &
+  xpid=$!
+  for _ in $(seq 600); do
+    [ -s "$xdir/display" ] && break
+    kill -0 $xpid 2>/dev/null || break
+    sleep 0.1
+  done
+  display=$(head -n 1 "$xdir/display")
+  if [ -z "$display" ]; then
+    echo "FAIL: the virtual X server did not start"
+    cat "$xdir/log"
+    kill $xpid 2>/dev/null
+    rm -rf "$xdir"
+    echo "0 passed, 1 failed"
+    exit 1
+  fi
+  DISPLAY=:$display SMOKE_OWN_X=0 "$0" "$@"
+  rc=$?
+  kill $xpid 2>/dev/null
+  wait $xpid 2>/dev/null
+  rm -rf "$xdir"
+  exit $rc
 fi
 
 # The programs run several times slower under the sanitizers (the test says which build this
