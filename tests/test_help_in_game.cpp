@@ -115,6 +115,17 @@ protected:
         EXPECT_EQ(endOf(pid), (platform::HelpViewerEnd{pid, true, 0}));
         EXPECT_TRUE(processGone(pid));
     }
+    // The game's first viewer, once it has answered, stopped: nothing but a kill ends it.
+    void stopTheAnsweredViewer(qint64& pid)
+    {
+        writeRealHelp();
+        load();
+        pressF1();
+        ASSERT_TRUE(answered());
+        pid = platform::helpState().pid;
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(::kill(pid_t(pid), SIGSTOP), 0);
+    }
     static void expectKilled(qint64 pid)
     {
         const std::optional<platform::HelpViewerEnd> ended = endOf(pid);
@@ -142,14 +153,9 @@ protected:
 // next F1 starts a new viewer, and the game's unload ends that one.
 TEST_F(HelpInGame, AStuckViewerIsEndedAsSoonAsItsAnswerIsLate)
 {
-    writeRealHelp();
-    load();
-    pressF1();
-    ASSERT_TRUE(answered());
-    const qint64 pid = platform::helpState().pid;
-    ASSERT_GT(pid, 0);
-    // Stuck in a page, as the game sees it: it owes its answers and nothing but a kill ends it.
-    ASSERT_EQ(::kill(pid_t(pid), SIGSTOP), 0);
+    qint64 pid = 0;
+    ASSERT_NO_FATAL_FAILURE(stopTheAnsweredViewer(pid));
+    // Stuck in a page, as the game sees it: it owes its answers.
     pressF1();
     const qint64 asked = clock.elapsedMs();
     expectTheGamePlays();
@@ -194,14 +200,9 @@ TEST_F(HelpInGame, ALateViewerIsKilledWithoutTheQuitWait)
 // later, on the program's clock.
 TEST_F(HelpInGame, AViewerThatDoesNotEndAfterTheQuitIsKilledAMomentLater)
 {
-    writeRealHelp();
-    load();
-    pressF1();
-    ASSERT_TRUE(answered());
-    const qint64 pid = platform::helpState().pid;
-    ASSERT_GT(pid, 0);
+    qint64 pid = 0;
     // It owes nothing, yet cannot end by itself.
-    ASSERT_EQ(::kill(pid_t(pid), SIGSTOP), 0);
+    ASSERT_NO_FATAL_FAILURE(stopTheAnsweredViewer(pid));
     w->Unload();
     EXPECT_FALSE(platform::helpState().open);
     const qint64 quit = clock.elapsedMs();
