@@ -2,6 +2,7 @@
 
 #include "platform/RegularFile.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QTextDocument>
 
@@ -86,34 +87,15 @@ private:
         static const QStringList blocks = {"blockquote", "body", "caption", "center", "dd", "div", "dl", "dt",
                                            "h1", "h2", "h3", "h4", "h5", "h6", "hr", "li", "ol", "p", "pre",
                                            "qt", "td", "th", "ul"};
+        static const QHash<QString, Kind> kinds = {
+            {"img", Kind::Void},       {"hr", Kind::Void},        {"br", Kind::Void},    {"meta", Kind::Void},
+            {"table", Kind::Table},    {"thead", Kind::Section},  {"tbody", Kind::Section},
+            {"tfoot", Kind::Section},  {"tr", Kind::Row},         {"td", Kind::Td},      {"th", Kind::Cell},
+            {"caption", Kind::Caption}, {"p", Kind::P},           {"li", Kind::Li},      {"dl", Kind::Dl},
+            {"dd", Kind::DlItem},      {"dt", Kind::DlItem},      {"body", Kind::Body},  {"qt", Kind::Body},
+            {"head", Kind::Head}};
         block = blocks.contains(tag);
-        if (tag == u"img" || tag == u"hr" || tag == u"br" || tag == u"meta")
-            return Kind::Void;
-        if (tag == u"table")
-            return Kind::Table;
-        if (tag == u"thead" || tag == u"tbody" || tag == u"tfoot")
-            return Kind::Section;
-        if (tag == u"tr")
-            return Kind::Row;
-        if (tag == u"td")
-            return Kind::Td;
-        if (tag == u"th")
-            return Kind::Cell;
-        if (tag == u"caption")
-            return Kind::Caption;
-        if (tag == u"p")
-            return Kind::P;
-        if (tag == u"li")
-            return Kind::Li;
-        if (tag == u"dl")
-            return Kind::Dl;
-        if (tag == u"dd" || tag == u"dt")
-            return Kind::DlItem;
-        if (tag == u"body" || tag == u"qt")
-            return Kind::Body;
-        if (tag == u"head")
-            return Kind::Head;
-        return Kind::Other;
+        return kinds.value(tag, Kind::Other);
     }
 
     static bool allowedIn(Kind kind, Kind parent)
