@@ -33,7 +33,6 @@ bool visible(const QWidget* w) { return w->isVisibleTo(w->window()); }
 
 // VB key codes of the hot keys.
 enum : int {
-    kLeft = 37, kUp = 38, kRight = 39, kDown = 40,
     kH = 72, kS = 83,
     kPad1 = 97, kPad2 = 98, kPad3 = 99, kPad4 = 100, kPad6 = 102, kPad8 = 104,
 };
@@ -144,15 +143,15 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift)
     // Ctrl alone between rounds: the bet keys, which repeat while held.
     if (Shift == vbCtrlMask && visible(cmdDeal)) {
         switch (KeyCode) {
-        case kLeft:
-        case kDown:
+        case platform::kKeyLeft:
+        case platform::kKeyDown:
         case kPad2:
         case kPad4:
             if (visible(cmdBetDown))
                 cmdBetDown_Click();
             break;
-        case kUp:
-        case kRight:
+        case platform::kKeyUp:
+        case platform::kKeyRight:
         case kPad6:
         case kPad8:
             if (visible(cmdBetUp))

@@ -16,7 +16,7 @@ shell::DialogFrame cardBackFrame(const CardGameDialogs& program)
 }
 
 // VB key codes of the choice keys.
-enum : int { kLeft = 37, kUp = 38, kRight = 39, kDown = 40, k1 = 49, k2 = 50, kPad2 = 98, kPad4 = 100, kPad6 = 102, kPad8 = 104 };
+enum : int { k1 = 49, k2 = 50, kPad2 = 98, kPad4 = 100, kPad6 = 102, kPad8 = 104 };
 
 } // namespace
 
@@ -64,16 +64,16 @@ void frmCardBack::Form_KeyDown(int& KeyCode, int Shift)
     if (Shift == platform::vbCtrlMask) {
         const int n = sampleTag().toInt();
         switch (KeyCode) {
-        case kLeft:
+        case platform::kKeyLeft:
         case kPad4:
-        case kDown:
+        case platform::kKeyDown:
         case kPad2:
             if (n == 1)
                 CardBack_Click(0);
             break;
-        case kUp:
+        case platform::kKeyUp:
         case kPad8:
-        case kRight:
+        case platform::kKeyRight:
         case kPad6:
             if (n == 0)
                 CardBack_Click(1);

@@ -66,7 +66,7 @@ shell::ImgTrans* makeImgTrans(QWidget* in, const QString& name, double x, double
     return t;
 }
 
-enum : int { kLeft = 37, kRight = 39, kD = 68, kP = 80, kPad4 = 100, kPad6 = 102 };
+enum : int { kD = 68, kP = 80, kPad4 = 100, kPad6 = 102 };
 
 } // namespace
 
@@ -492,9 +492,9 @@ void frmMain::Form_KeyDown(int& keyCode, int shift)
             bPass_Click();
         else if (keyCode == kD)
             bDontPass_Click();
-        else if (shift == platform::vbCtrlMask && (keyCode == kLeft || keyCode == kPad4))
+        else if (shift == platform::vbCtrlMask && (keyCode == platform::kKeyLeft || keyCode == kPad4))
             bPass_Click();
-        else if (shift == platform::vbCtrlMask && (keyCode == kRight || keyCode == kPad6))
+        else if (shift == platform::vbCtrlMask && (keyCode == platform::kKeyRight || keyCode == kPad6))
             bDontPass_Click();
     }
     if (keyCode == platform::kKeyF12 && shift == 0 && !KeyLatch) {
