@@ -1,5 +1,7 @@
 #include "helpviewer/CommandReader.h"
 
+#include "helpviewer/ExitStatus.h"
+#include "helpviewer/HelpPage.h"
 #include "platform/HelpProtocol.h"
 #include "platform/LineSplitter.h"
 
@@ -19,8 +21,9 @@ namespace helpviewer {
 
 namespace {
 
-// After the input ends, a window thread that runs no line for this long is stuck in a page.
-constexpr std::chrono::seconds kQuitGrace{2};
+// After the input ends, a window thread that runs no line for this long is stuck: a page may
+// keep it busy for as long as the bound on a page's work.
+constexpr std::chrono::milliseconds kQuitGrace = kMaxPageWork;
 
 } // namespace
 
@@ -110,7 +113,7 @@ void readInput(const std::shared_ptr<CommandReader::Shared>& shared)
     for (;;) {
         const std::uint64_t ran = shared->ran;
         if (!shared->done.wait_for(lock, kQuitGrace, [&] { return !shared->mailbox || shared->ran != ran; }))
-            std::_Exit(0);
+            std::_Exit(kExitStuck);
         if (!shared->mailbox)
             return;
     }

@@ -1,8 +1,8 @@
 #include "helpviewer/HelpBrowser.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextTable>
 
 namespace helpviewer {
 
@@ -17,31 +17,6 @@ QList<QUrl> picturesOf(const QTextDocument& doc)
             if (const QTextCharFormat f = it.fragment().charFormat(); f.isImageFormat())
                 names += QUrl(f.toImageFormat().name());
     return names;
-}
-
-// How deep tables lie inside one another in frame: 0 for none.
-int tableNesting(const QTextFrame& frame)
-{
-    int deepest = 0;
-    for (const QTextFrame* child : frame.childFrames())
-        deepest = qMax(deepest, tableNesting(*child));
-    return deepest + (qobject_cast<const QTextTable*>(&frame) ? 1 : 0);
-}
-
-// The paragraphs of a page as its layout costs them: each counted twice over for every table
-// around it, as a table lays out what it holds again to find its columns' widths. Called
-// only within kMaxTableNesting.
-qint64 laidOutParagraphs(const QTextDocument& doc)
-{
-    qint64 all = 0;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        qint64 weight = 1;
-        for (QTextFrame* f = doc.frameAt(b.position()); f; f = f->parentFrame())
-            if (qobject_cast<QTextTable*>(f))
-                weight *= 2;
-        all += weight;
-    }
-    return all;
 }
 
 } // namespace
@@ -65,6 +40,12 @@ void HelpBrowser::open(const QUrl& page)
         setSource(page);
 }
 
+void HelpBrowser::layOutWhole()
+{
+    // Qt lays out a long page a piece at a time as the event loop runs; this does the rest now.
+    document()->documentLayout()->documentSize();
+}
+
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType)
 {
     // A help page is HTML whatever its name ends with.
@@ -81,7 +62,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 QString HelpBrowser::page(const QUrl& url)
 {
     HelpPage page = url.isLocalFile() ? loadHelpPage(url.toLocalFile()) : cannotOpenMessage(addressName(url));
-    m_resources.clear(page.styleBytesLeft);
+    m_resources.clear();
     if (page.isPage) {
         // Everything the page needs is read before it shows, so that a file unfit to show
         // gives the message now rather than a hole in the page; the page then takes what
@@ -89,18 +70,9 @@ QString HelpBrowser::page(const QUrl& url)
         QTextDocument check(this);
         check.setBaseUrl(url.adjusted(QUrl::RemoveFilename | QUrl::RemoveQuery | QUrl::RemoveFragment));
         check.setHtml(page.html);
-        // Tables inside tables cost the layout more with every level: too deep, or holding
-        // too much, and the page is not laid out at all.
-        std::optional<HelpPage> refusal;
-        if (tableNesting(*check.rootFrame()) > kMaxTableNesting
-            || laidOutParagraphs(check) > kMaxLaidOutParagraphs) {
-            refusal = notAPageMessage(url.toLocalFile());
-        } else {
-            for (const QUrl& picture : picturesOf(check))
-                check.resource(QTextDocument::ImageResource, picture);
-            refusal = m_resources.refusal();
-        }
-        if (refusal) {
+        for (const QUrl& picture : picturesOf(check))
+            check.resource(QTextDocument::ImageResource, picture);
+        if (const std::optional<HelpPage>& refusal = m_resources.refusal()) {
             page = *refusal;
             m_resources.clear();
         }

@@ -18,6 +18,8 @@ public:
     void open(const QUrl& page);
     // The last page read shows (not a message).
     bool showsPage() const { return m_page; }
+    // Lays out what shows to its end, at the window's width.
+    void layOutWhole();
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;

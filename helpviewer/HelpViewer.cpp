@@ -21,9 +21,11 @@ bool HelpViewer::show(const QString& place)
             m_browser.setWindowTitle(QStringLiteral("Help"));
         }
     }
+    m_browser.show();
+    // Nothing of the page is left to run once the game hears that it shows.
+    m_browser.layOutWhole();
     if (m_shown)
         m_browser.scrollToAnchor(place);
-    m_browser.show();
     m_browser.raise();
     m_browser.activateWindow();
     return m_shown;

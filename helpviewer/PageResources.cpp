@@ -25,12 +25,11 @@ bool isPictureFormat(const QByteArray& format)
 
 } // namespace
 
-void PageResources::clear(qint64 styleBytes)
+void PageResources::clear()
 {
     m_loaded.clear();
     m_bytesLeft = kPageBytes;
     m_pixelsLeft = kPagePixels;
-    m_styleBytesLeft = styleBytes;
     m_refusal.reset();
 }
 
@@ -70,11 +69,8 @@ QVariant PageResources::read(int type, const QUrl& url)
     m_bytesLeft -= bytes.size();
 
     if (type == QTextDocument::StyleSheetResource) {
-        std::optional<QString> css = helpText(bytes);
-        if (css && bytes.size() <= m_styleBytesLeft) {
-            m_styleBytesLeft -= bytes.size();
+        if (std::optional<QString> css = helpText(bytes))
             return *css;
-        }
     } else if (type == QTextDocument::ImageResource) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);

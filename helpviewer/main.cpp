@@ -1,26 +1,33 @@
 // TivonaHelp: the games' help viewer, a program of its own so that no page can stop a game.
 // Started by a game with its help file; the places to show come on standard input, one line
 // each, and what it shows goes back on standard output. It ends when its window is closed or
-// its input ends.
+// its input ends, and by itself when a page costs more than it may (see ExitStatus.h).
+#include "helpviewer/BusyBound.h"
 #include "helpviewer/CommandReader.h"
+#include "helpviewer/ExitStatus.h"
+#include "helpviewer/HelpPage.h"
 #include "helpviewer/HelpViewer.h"
 #include "platform/HelpProtocol.h"
 
 #include <QApplication>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
+#include <poll.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
 // What the viewer may hold, as a last bound for a page nobody foresaw: Qt and its fonts take
-// about 80 MB, a page's pictures at their limit about 150 MB more. Past it an allocation
-// fails, and the viewer ends (the game starts another on the next request) rather than
-// growing until the computer swaps. The sanitizers reserve far more address space for
-// themselves, so their builds go without.
+// about 80 MB, a page's pictures at their limit about 150 MB more; within the bound on its
+// work no page we know of reaches 300 MB. Past it an allocation fails, and the viewer ends
+// rather than growing until the computer swaps. The sanitizers reserve far more address space
+// for themselves, so their builds go without.
 constexpr rlim_t kMemoryLimit = rlim_t(512) << 20;
 
 void limitMemory()
@@ -36,8 +43,28 @@ void limitMemory()
     // viewer at once, without a core dump.
     std::set_terminate([] {
         std::fputs("TivonaHelp: out of memory\n", stderr);
-        std::_Exit(3);
+        std::_Exit(helpviewer::kExitOutOfMemory);
     });
+}
+
+bool writeAll(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), size_t(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes = bytes.sliced(n);
+    }
+    return true;
+}
+
+// The game reads every answer as it comes; one that has stopped reading is not waited for.
+bool canWriteAtOnce()
+{
+    pollfd out{STDOUT_FILENO, POLLOUT, 0};
+    return ::poll(&out, 1, 0) == 1 && (out.revents & POLLOUT);
 }
 
 } // namespace
@@ -52,17 +79,28 @@ int main(int argc, char** argv)
         return 2;
     }
     helpviewer::HelpViewer viewer(args.at(1));
+    // The answer owed to the request under way: the window thread gives it once the place
+    // shows, unless the bound on a page's work has given the message in its place.
+    std::atomic<bool> owed = false;
+    const QByteArray message = platform::helpReportLine({false, QString()});
+    const helpviewer::BusyBound bound(helpviewer::kMaxPageWork, [&owed, &message] {
+        if (owed.exchange(false) && canWriteAtOnce())
+            writeAll(message);
+        std::fputs("TivonaHelp: a page kept the viewer busy too long\n", stderr);
+        std::_Exit(helpviewer::kExitBusy);
+    });
     const helpviewer::CommandReader reader(
         &app,
-        [&viewer](const QByteArray& line) {
+        [&viewer, &owed](const QByteArray& line) {
             if (!platform::isHelpPlace(line))
                 return;
             const QString place = QString::fromLatin1(line);
+            owed = true;
             const bool page = viewer.show(place);
-            const QByteArray report = platform::helpReportLine({page, page ? place : QString()});
+            if (!owed.exchange(false))
+                return;
             // Nobody reads the answer any more: the game is gone.
-            if (std::fwrite(report.constData(), 1, size_t(report.size()), stdout) != size_t(report.size()) ||
-                std::fflush(stdout) != 0)
+            if (!writeAll(platform::helpReportLine({page, page ? place : QString()})))
                 QApplication::quit();
         },
         [] { QApplication::quit(); });

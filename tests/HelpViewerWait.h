@@ -9,8 +9,18 @@
 
 #include <cerrno>
 #include <optional>
+#include <ostream>
 
 #include <signal.h>
+
+namespace platform {
+
+inline void PrintTo(const HelpViewerEnd& e, std::ostream* os)
+{
+    *os << "{pid " << e.pid << (e.normal ? ", exit " : ", killed, code ") << e.code << "}";
+}
+
+} // namespace platform
 
 namespace helptest {
 

@@ -3,6 +3,8 @@
 // device. A verdict waits for what it needs (SDL started, a device open, a page read) with a
 // generous limit that only a hang reaches; where a bound is the behaviour under test, its room
 // for a busy machine grows with the build, as a sanitizer run is several times slower.
+#include "platform/SanitizerSlowdown.h"
+
 #include <QtGlobal>
 
 #include <chrono>
@@ -11,13 +13,7 @@
 
 namespace realtime {
 
-#if defined(__SANITIZE_THREAD__)
-constexpr int kSlowdown = 15;
-#elif defined(__SANITIZE_ADDRESS__)
-constexpr int kSlowdown = 4;
-#else
-constexpr int kSlowdown = 1;
-#endif
+constexpr int kSlowdown = platform::kSanitizerSlowdown;
 
 // A real-time margin of ms on a plain build, larger under the sanitizers.
 constexpr qint64 room(qint64 ms) { return ms * kSlowdown; }

@@ -4,6 +4,7 @@
 #include "HelpViewerWait.h"
 #include "RealTime.h"
 
+#include "helpviewer/ExitStatus.h"
 #include "helpviewer/HelpViewer.h"
 #include "platform/Help.h"
 
@@ -25,6 +26,9 @@
 
 #include <chrono>
 #include <random>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -592,166 +596,15 @@ QByteArray pageWithBody(const QByteArray& body)
     return "<html><head><title>Kestrin</title></head><body>" + body + "</body></html>";
 }
 
-// Counts as the viewer counts them: the frame above has 4 elements (html, head, title, body)
-// and 4 closing tags, and no paragraph break.
-constexpr int kFrameElements = 4;
-
-QByteArray utf8(const char16_t* text) { return QString::fromUtf16(text).toUtf8(); }
-
 QByteArray nestedTables(int depth, const QByteArray& inside = "x")
 {
     return QByteArray("<table><tr><td>").repeated(depth) + inside + QByteArray("</td></tr></table>").repeated(depth);
 }
 
-// A table of rows rows whose first row has one cell spanning columns columns, the others one
-// cell each: Qt gives every row as many cells as the widest, rows x columns in all.
-QByteArray spannedTable(int rows, int columns)
-{
-    return "<table><tr><td colspan=" + QByteArray::number(columns) + ">x</td></tr>" +
-           QByteArray("<tr><td>y</td></tr>").repeated(rows - 1) + "</table>";
-}
+// A line taller than Qt's layout can hold: it never gets to the end of it.
+QByteArray aTooTallLine() { return "<p style=\"line-height:100000000%\">x<br>y</p>"; }
 
-// The same grid made by a cell spanning every row and all columns but one: each row after the
-// first is one cell wide, and the cell above spans down into it.
-QByteArray rowSpannedTable(int rows, int columns)
-{
-    return "<table><tr><td rowspan=" + QByteArray::number(rows) + " colspan=" + QByteArray::number(columns - 1) +
-           ">x</td></tr>" + QByteArray("<tr><td>y</td></tr>").repeated(rows - 1) + "</table>";
-}
-
-// A style sheet of bytes bytes (at least 4) that matches nothing.
-QByteArray styleSheet(int bytes) { return "/*" + QByteArray(bytes - 4, 'x') + "*/"; }
-
-// A page of elements elements in all with a style sheet of bytes bytes, in the page or linked.
-QByteArray styledPage(int elements, int bytes, bool linked)
-{
-    const QByteArray head = linked ? QByteArray("<link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\">")
-                                   : "<style>" + styleSheet(bytes) + "</style>";
-    return "<html><head><title>Kestrin</title>" + head + "</head><body>" +
-           QByteArray("<br>").repeated(elements - kFrameElements - 1) + "</body></html>";
-}
-
-struct PageLimitCase {
-    const char* name;
-    QByteArray (*page)();
-    bool shows;
-    const char* sheet = nullptr;  // a linked style sheet: its size
-    int sheetBytes = 0;
-};
-
-void PrintTo(const PageLimitCase& c, std::ostream* os) { *os << c.name; }
-
-// Each limit at its value, where the page shows, and one past it, where it gives the message.
-const PageLimitCase kPageLimits[] = {
-    {"Elements2000", [] { return pageWithBody(QByteArray("<br>").repeated(2000 - kFrameElements)); }, true},
-    {"Elements2001", [] { return pageWithBody(QByteArray("<br>").repeated(2001 - kFrameElements)); }, false},
-    {"ClosingTags2000", [] { return pageWithBody(QByteArray("</b>").repeated(2000 - kFrameElements)); }, true},
-    {"ClosingTags2001", [] { return pageWithBody(QByteArray("</b>").repeated(2001 - kFrameElements)); }, false},
-    {"LineFeeds20000", [] { return pageWithBody("<pre>" + QByteArray("x\n").repeated(20000) + "</pre>"); }, true},
-    {"LineFeeds20001", [] { return pageWithBody("<pre>" + QByteArray("x\n").repeated(20001) + "</pre>"); }, false},
-    {"LineFeedsAsEntities20000", [] { return pageWithBody("<pre>" + QByteArray("&#10;&#x0a;").repeated(10000) + "</pre>"); }, true},
-    {"LineFeedsAsEntities20001", [] { return pageWithBody("<pre>" + QByteArray("&#10;&#x0a;").repeated(10000) + "&#0010;</pre>"); }, false},
-    {"CarriageReturnsAreNoBreaks", [] { return pageWithBody("<pre>" + QByteArray("x\r").repeated(30000) + "</pre>"); }, true},
-    {"ParagraphSeparators20000", [] { return pageWithBody("<p>" + utf8(u"x\u2029").repeated(20000) + "</p>"); }, true},
-    {"ParagraphSeparators20001", [] { return pageWithBody("<p>" + utf8(u"x\u2029").repeated(20001) + "</p>"); }, false},
-    {"ParagraphSeparatorsAsEntities20001", [] { return pageWithBody("<p>" + QByteArray("&#8233;&#x2029;").repeated(10000) + "&#X2029;</p>"); }, false},
-    {"FrameMarks20001", [] { return pageWithBody("<p>" + QByteArray("&#xFDD0;&#xfdd1;").repeated(10000) + utf8(u"\uFDD0") + "</p>"); }, false},
-    {"Tables6Deep", [] { return pageWithBody(nestedTables(6)); }, true},
-    {"Tables7Deep", [] { return pageWithBody(nestedTables(7)); }, false},
-    {"Tables25DeepThenAPlainTable", [] { return pageWithBody(nestedTables(25) + nestedTables(1)); }, false},
-    {"GridOf10000Cells", [] { return pageWithBody(spannedTable(100, 100)); }, true},
-    {"GridOf10001Cells", [] { return pageWithBody(spannedTable(73, 137)); }, false},
-    {"RaggedGridOf10000Cells", [] { return pageWithBody("<table><tr>" + QByteArray("<td>a").repeated(200) + "</tr>" + QByteArray("<tr><td>b").repeated(49) + "</table>"); }, true},
-    {"RaggedGridOf10200Cells", [] { return pageWithBody("<table><tr>" + QByteArray("<td>a").repeated(200) + "</tr>" + QByteArray("<tr><td>b").repeated(50) + "</table>"); }, false},
-    {"GridOf10000CellsByRowspan", [] { return pageWithBody(rowSpannedTable(100, 100)); }, true},
-    {"GridOf10100CellsByRowspan", [] { return pageWithBody(rowSpannedTable(100, 100) .replace("</table>", "<tr><td>y</td></tr></table>")); }, false},
-    {"StyleSheetOf2000BytesOver1000Elements", [] { return styledPage(1000, 2000, false); }, true},
-    {"StyleSheetOf2001BytesOver1000Elements", [] { return styledPage(1000, 2001, false); }, false},
-    {"LinkedStyleSheetOf2000BytesOver1000Elements", [] { return styledPage(1000, 0, true); }, true, "help.css", 2000},
-    {"LinkedStyleSheetOf2001BytesOver1000Elements", [] { return styledPage(1000, 0, true); }, false, "help.css", 2001},
-    // 12,498 lines in a table inside a table count 4 each, with 8 paragraphs more: 50,000.
-    {"LaidOutParagraphs50000", [] { return pageWithBody("<p>a</p><p>b</p><p>c</p>" + nestedTables(2, "<pre>" + QByteArray("x\n").repeated(12497) + "x</pre>")); }, true},
-    {"LaidOutParagraphs50004", [] { return pageWithBody("<p>a</p><p>b</p><p>c</p>" + nestedTables(2, "<pre>" + QByteArray("x\n").repeated(12498) + "x</pre>")); }, false},
-};
-
-class PageLimitTest : public ::testing::TestWithParam<PageLimitCase> {};
-
-// A page within every limit shows; one past any limit gives the message naming the help file
-// (or the style sheet that is too much for it).
-TEST_P(PageLimitTest, ThePageShowsUpToTheLimitAndGivesTheMessagePastIt)
-{
-    const PageLimitCase& c = GetParam();
-    QTemporaryDir dir;
-    const QString file = dir.filePath("Kestrin.hlp");
-    writeBytes(file, c.page());
-    ASSERT_LT(QFileInfo(file).size(), 1024 * 1024);
-    if (c.sheet)
-        writeBytes(dir.filePath(c.sheet), styleSheet(c.sheetBytes));
-    helpviewer::HelpViewer viewer(file);
-    EXPECT_EQ(viewer.show("contents"), c.shows);
-    if (!c.shows) {
-        const QString named = c.sheet ? dir.filePath(c.sheet) : file;
-        const QString text = viewer.window().toPlainText();
-        EXPECT_TRUE(text.contains(named)) << qPrintable(text);
-        EXPECT_LT(text.size(), named.size() + 60) << qPrintable(text);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(InTheHelpFile, PageLimitTest, ::testing::ValuesIn(kPageLimits),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct CostlyPageCase {
-    const char* name;
-    QByteArray (*body)();
-    bool shows;  // the page shows, else the message
-    const char* sheet = nullptr;  // a style sheet beside the page: its name and content
-    QByteArray (*sheetText)() = nullptr;
-};
-
-void PrintTo(const CostlyPageCase& c, std::ostream* os) { *os << c.name; }
-
-QByteArray picturesInOneParagraph(int count) { return "<p>" + QByteArray("<img src=\"dot.png\">").repeated(count) + "</p>"; }
-
-QByteArray matchingRules(int count) { return QByteArray("p { color: red }\n").repeated(count); }
-
-// Pages under the help file's size cap that Qt took minutes to read and lay out, or that
-// crashed it or took gigabytes: many pictures or changes of style in one paragraph, elements
-// inside elements, closing tags that close nothing among many open elements, tables inside
-// tables, a huge table or a few rows made wide, style rules against many elements, and
-// paragraphs by the hundred thousand however their breaks are written. Next to them the
-// worst pages of the kind that still show, each at a limit.
-const CostlyPageCase kCostlyPages[] = {
-    {"PicturesInOneParagraph", [] { return picturesInOneParagraph(20000); }, false},
-    {"PageFullOfPictures", [] { return picturesInOneParagraph(55000); }, false},
-    {"StyleChangesInOneParagraph", [] { return "<p>" + QByteArray("<b>x</b><i>y</i>").repeated(20000) + "</p>"; }, false},
-    {"ElementsInsideElements", [] { return QByteArray("<div>").repeated(20000) + "x"; }, false},
-    {"ClosingTagsUnderOpenElements", [] { return QByteArray("<div>").repeated(1990) + QByteArray("</b>").repeated(200000); }, false},
-    {"Tables25Deep", [] { return nestedTables(25); }, false},
-    {"Tables4000Deep", [] { return nestedTables(4000); }, false},
-    {"HugeTable", [] { return "<table>" + QByteArray("<tr><td></td></tr>").repeated(58000) + "</table>"; }, false},
-    {"ACellSpanning20000ColumnsOver40Rows", [] { return spannedTable(41, 20000); }, false},
-    {"ACellSpanning20000ColumnsOver400Rows", [] { return spannedTable(401, 20000); }, false},
-    {"OneLongRowOverManyShortOnes", [] { return "<table><tr>" + QByteArray("<td>a").repeated(600) + QByteArray("<tr><td>b").repeated(600) + "</table>"; }, false},
-    {"StyleRulesOverParagraphs", [] { return "<style>" + matchingRules(6000) + "</style>" + QByteArray("<p>x</p>").repeated(990); }, false},
-    {"StyleRulesOnOneLineOverParagraphs", [] { return "<style>" + QByteArray("*{color:red}").repeated(30000) + "</style>" + QByteArray("<p>x</p>").repeated(1900); }, false},
-    {"LinkedStyleRulesOverParagraphs", [] { return "<link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\">" + QByteArray("<p>x</p>").repeated(990); }, false,
-     "help.css", [] { return matchingRules(6000); }},
-    {"LinesOfPreformattedText", [] { return "<pre>" + QByteArray("\n").repeated(1000000) + "</pre>"; }, false},
-    {"LineFeedEntitiesInPreformattedText", [] { return "<pre>" + QByteArray("&#10;").repeated(200000) + "</pre>"; }, false},
-    {"ParagraphSeparators", [] { return "<p>" + utf8(u"\u2029").repeated(250000) + "</p>"; }, false},
-    {"ParagraphSeparatorEntities", [] { return "<p>" + QByteArray("&#8233;").repeated(140000) + "</p>"; }, false},
-    {"LinesInTablesInsideTables", [] { return nestedTables(6, "<pre>" + QByteArray("x\n").repeated(19990) + "</pre>"); }, false},
-    {"AFewPicturesLessInOneParagraph", [] { return picturesInOneParagraph(1990); }, true},
-    {"AHundredTables6Deep", [] { return nestedTables(6).repeated(100); }, true},
-    {"AFewLinesLessOfPreformattedText", [] { return "<pre>" + QByteArray("x\r\n").repeated(19990) + "</pre>"; }, true},
-    {"AGridAtItsLimit", [] { return spannedTable(100, 100); }, true},
-    {"AGridAtItsLimitInTablesInsideTables", [] { return nestedTables(5, spannedTable(8, 100)); }, true},
-    {"StyleRulesAtTheirLimit", [] { return "<style>" + QByteArray("*{}").repeated(666) + "</style>" + QByteArray("<p>x</p>").repeated(994); }, true},
-    {"ParagraphSeparatorsAtTheirLimit", [] { return "<p>" + utf8(u"x\u2029").repeated(19990) + "</p>"; }, true},
-    {"LinesAtTheLimitInTablesInsideTables", [] { return nestedTables(6, "<pre>" + QByteArray("x\n").repeated(775) + "</pre>"); }, true},
-};
-
-// The CPU time a process has taken so far, in ms.
+// The CPU time a process has taken so far, in ms; -1 once it is gone.
 qint64 cpuMs(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -765,48 +618,228 @@ qint64 cpuMs(qint64 pid)
     return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000 / sysconf(_SC_CLK_TCK);
 }
 
-class CostlyHelpPageTest : public ::testing::TestWithParam<CostlyPageCase> {
-protected:
-    helptest::GameClockHeldStill gameClock;
+// How often a thread of a process named name has been switched out so far, or -1.
+qint64 threadSwitches(qint64 pid, const QByteArray& name)
+{
+    for (const QString& task : QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString dir = QStringLiteral("/proc/%1/task/%2/").arg(pid).arg(task);
+        QFile comm(dir + "comm");
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
+            continue;
+        QFile status(dir + "status");
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        qint64 switches = 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.contains("ctxt_switches:"))
+                switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        return switches;
+    }
+    return -1;
+}
+
+// The viewer's bound on a page's work, and the game's wait for an answer, both on the viewer's
+// own CPU time, which a busy machine does not stretch as it stretches the real time. Written
+// here on their own, so that a change to the viewer's bound fails a test.
+const qint64 kBoundMs = realtime::room(2000);
+const qint64 kAnswerWithinMs = realtime::room(3000);
+
+// The viewer program on its own, asked for places as the game asks for them.
+class ViewerRun {
+public:
+    explicit ViewerRun(const QString& file)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QString::fromUtf8(TIVONA_BIN) + "/TivonaHelp", {file});
+        EXPECT_TRUE(m_process.waitForStarted(kAnswerMs));
+        m_pid = m_process.processId();
+    }
+    ~ViewerRun()
+    {
+        m_process.closeWriteChannel();
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(kAnswerMs)) {
+            ADD_FAILURE() << "the viewer did not end with its input";
+            m_process.kill();
+            m_process.waitForFinished(kAnswerMs);
+        }
+    }
+    ViewerRun(const ViewerRun&) = delete;
+    ViewerRun& operator=(const ViewerRun&) = delete;
+
+    qint64 pid() const { return m_pid; }
+    // Asks for place: the answer's line, or nothing when the viewer ended without one.
+    QByteArray ask(const QByteArray& place)
+    {
+        m_process.write(place + '\n');
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
+        for (;;) {
+            noteCpu();
+            if (m_process.canReadLine()) {
+                const QByteArray answer = m_process.readLine().trimmed();
+                noteCpu();
+                return answer;
+            }
+            if (m_process.state() == QProcess::NotRunning)
+                return {};
+            if (std::chrono::steady_clock::now() > until) {
+                ADD_FAILURE() << "no answer to " << place.constData();
+                return {};
+            }
+            m_process.waitForReadyRead(5);
+        }
+    }
+    // The viewer's CPU time at its last answer, or the last seen before it ended.
+    qint64 cpuAtAnswerMs() const { return m_cpuMs; }
+    // The viewer ends by itself, with this status.
+    bool endsWith(int code)
+    {
+        return (m_process.state() == QProcess::NotRunning || m_process.waitForFinished(kAnswerMs)) &&
+               m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == code;
+    }
+    // Its input closed, the viewer ends, with this status.
+    bool endsWithItsInput(int code = 0)
+    {
+        m_process.closeWriteChannel();
+        return endsWith(code);
+    }
+    // Nothing runs on after the answer: over a moment, the viewer spends on the window it
+    // shows (painting it) a small part of what the answer took, and what watches its window
+    // thread does not wake.
+    void expectIdleAfterTheAnswer()
+    {
+        ASSERT_EQ(m_process.state(), QProcess::Running);
+        const qint64 atAnswer = m_cpuMs;
+        const auto moment = std::chrono::milliseconds(realtime::room(1000));
+        std::this_thread::sleep_for(moment);
+        const qint64 later = cpuMs(m_pid);
+        EXPECT_LT(later - atAnswer, qMax(atAnswer / 4, realtime::room(150))) << "CPU ms at the answer " << atAnswer;
+        const qint64 woken = threadSwitches(m_pid, "busy-bound");
+        ASSERT_GE(woken, 0) << "nothing watches the window thread";
+        std::this_thread::sleep_for(moment);
+        EXPECT_EQ(threadSwitches(m_pid, "busy-bound"), woken) << "the watch woke while the viewer rested";
+    }
+
+private:
+    void noteCpu()
+    {
+        if (const qint64 cpu = cpuMs(m_pid); cpu >= 0)
+            m_cpuMs = cpu;
+    }
+
+    QProcess m_process;
+    qint64 m_pid = 0;
+    qint64 m_cpuMs = 0;
 };
 
-// The viewer answers such a page, with the page or the message, within the game's 3 s wait
-// rather than minutes, and it is free for the next request. The bound is on the viewer's own
-// CPU time, which a busy machine does not stretch as it stretches the real time; the real
-// time only has to stay short of a hang.
+enum class Answer { Page, Message, Either };
+
+struct CostlyPageCase {
+    std::string name;
+    QByteArray (*body)();
+    Answer answer;
+    void (*files)(const QString& dir) = nullptr;  // what the page needs beside it
+};
+
+void PrintTo(const CostlyPageCase& c, std::ostream* os) { *os << c.name; }
+
+QByteArray picturesInOneParagraph(int count) { return "<p>" + QByteArray("<img src=\"dot.png\">").repeated(count) + "</p>"; }
+
+QByteArray matchingRules(int count) { return QByteArray("p { color: red }\n").repeated(count); }
+
+// Pages under the help file's size cap that Qt takes from seconds to forever to read, lay out
+// and paint. Most are answered with the message once they have cost the bound; one that Qt
+// can take on a slower machine too shows.
+std::vector<CostlyPageCase> costlyPages()
+{
+    std::vector<CostlyPageCase> pages = {
+        {"ALineTallerThanTheLayoutHolds", aTooTallLine, Answer::Message},
+        // Laid out only after the first screen: the layout Qt leaves for later is done before the answer.
+        {"ALineTallerThanTheLayoutHoldsAfterOrdinaryParagraphs",
+         [] { return QByteArray("<p>An ordinary paragraph.</p>").repeated(300) + aTooTallLine(); }, Answer::Message},
+        {"PicturesInOneParagraph", [] { return picturesInOneParagraph(20000); }, Answer::Either,
+         [](const QString& d) { makePicture(d + "/dot.png", 8, "png"); }},
+        {"ElementsInsideElements", [] { return QByteArray("<div>").repeated(20000) + "x"; }, Answer::Either},
+        {"ClosingTagsUnderOpenElements", [] { return QByteArray("<div>").repeated(1990) + QByteArray("</b>").repeated(200000); }, Answer::Either},
+        {"Tables4000Deep", [] { return nestedTables(4000); }, Answer::Either},
+        {"HugeTable", [] { return "<table>" + QByteArray("<tr><td></td></tr>").repeated(58000) + "</table>"; }, Answer::Either},
+        {"LinkedStyleRulesOverParagraphs",
+         [] { return "<link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\">" + QByteArray("<p>x</p>").repeated(990); },
+         Answer::Either, [](const QString& d) { writeBytes(d + "/help.css", matchingRules(6000)); }},
+        {"LinesOfPreformattedText", [] { return "<pre>" + QByteArray("\n").repeated(1000000) + "</pre>"; }, Answer::Either},
+        {"ParagraphSeparatorEntities", [] { return "<p>" + QByteArray("&#8233;").repeated(140000) + "</p>"; }, Answer::Either},
+    };
+    return pages;
+}
+
+class CostlyHelpPageTest : public ::testing::TestWithParam<CostlyPageCase> {};
+
+// The viewer answers such a page within the game's wait of 3 s, rather than minutes or never:
+// with the page, after which nothing of it runs on and the next request is answered too, or
+// with the message, after which it ends by itself (the game starts another at its next
+// request).
 TEST_P(CostlyHelpPageTest, IsAnsweredWithinTheGamesWait)
 {
-    const qint64 kAnswerWithinMs = realtime::room(3000);
     const CostlyPageCase& c = GetParam();
     QTemporaryDir dir;
     const QString file = dir.filePath("Kestrin.hlp");
     writeBytes(file, pageWithBody(c.body()));
     ASSERT_LT(QFileInfo(file).size(), 1024 * 1024);
-    makePicture(dir.filePath("dot.png"), 8, "png");
-    if (c.sheet)
-        writeBytes(dir.filePath(c.sheet), c.sheetText());
-    qint64 cpuBefore = 0;
-    for (const unsigned context : {0u, 2u}) {
-        SCOPED_TRACE(context);
-        const auto t0 = std::chrono::steady_clock::now();
-        EXPECT_TRUE(platform::WinHelp(nullptr, file, context ? platform::HELP_CONTEXT : platform::HELP_TAB, context));
-        ASSERT_TRUE(answered()) << "no answer";
-        const auto realMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
-        const platform::HelpState s = platform::helpState();
-        ASSERT_TRUE(s.open) << "the viewer ended";
-        EXPECT_EQ(s.page, c.shows);
-        EXPECT_EQ(s.message, !c.shows);
-        // The first answer's time includes the viewer's start.
-        const qint64 cpu = cpuMs(s.pid);
-        ASSERT_GE(cpu, 0);
-        EXPECT_LT(cpu - cpuBefore, kAnswerWithinMs) << "real time " << realMs << " ms";
-        cpuBefore = cpu;
+    if (c.files)
+        c.files(dir.path());
+    ViewerRun viewer(file);
+    const QByteArray answer = viewer.ask("contents");
+    // The time includes the viewer's start.
+    EXPECT_LT(viewer.cpuAtAnswerMs(), kAnswerWithinMs);
+    if (answer == "message") {
+        EXPECT_NE(c.answer, Answer::Page);
+        EXPECT_TRUE(viewer.endsWith(helpviewer::kExitBusy));
+    } else {
+        ASSERT_EQ(answer, "page contents");
+        EXPECT_NE(c.answer, Answer::Message);
+        viewer.expectIdleAfterTheAnswer();
+        EXPECT_EQ(viewer.ask("context-2"), "page context-2");
     }
-    platform::WinHelp(nullptr, file, platform::HELP_QUIT, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(InTheHelpFile, CostlyHelpPageTest, ::testing::ValuesIn(kCostlyPages),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(InTheHelpFile, CostlyHelpPageTest, ::testing::ValuesIn(costlyPages()),
+                         [](const auto& info) { return info.param.name; });
+
+// A page that keeps the viewer busy for good is answered with the message once the window
+// thread has run for the bound without a break, not sooner, not much later.
+TEST(HelpViewerProgram, AnswersAPageThatKeepsItBusyWithTheMessageAtTheBound)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Kestrin.hlp");
+    writeBytes(file, pageWithBody(aTooTallLine()));
+    ViewerRun viewer(file);
+    EXPECT_EQ(viewer.ask("contents"), "message");
+    EXPECT_TRUE(viewer.endsWith(helpviewer::kExitBusy));
+    // Seen every few ms while it ran: its last moments may be missed.
+    EXPECT_GE(viewer.cpuAtAnswerMs(), kBoundMs - 100);
+    EXPECT_LT(viewer.cpuAtAnswerMs(), kAnswerWithinMs);
+}
+
+// A long page that Qt would lay out a piece at a time as its event loop runs is laid out to its
+// end before the answer: the viewer then rests.
+TEST(HelpViewerProgram, AnAnsweredPageLeavesItResting)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Kestrin.hlp");
+    // About half a second of layout, nearly all of it past the first screen.
+    writeBytes(file, pageWithBody("<pre>" + (QByteArray(80, '\t') + "x\n").repeated(6000) + "</pre>"));
+    ViewerRun viewer(file);
+    ASSERT_EQ(viewer.ask("contents"), "page contents");
+    viewer.expectIdleAfterTheAnswer();
+}
+
+// Between requests, the end of its input ends the viewer at once, normally: not the moment
+// later at which a viewer whose window thread runs nothing is taken for stuck.
+TEST(HelpViewerProgram, EndsAsItsInputClosesBetweenRequests)
+{
+    ViewerRun viewer(helpPath(kHelpFiles[0]));
+    ASSERT_EQ(viewer.ask("contents"), "page contents");
+    EXPECT_TRUE(viewer.endsWithItsInput());
+}
 
 // The viewer bounds its own memory (not in the sanitizer builds, which need the address space).
 TEST(HelpViewerProgram, BoundsItsMemory)

@@ -6,6 +6,7 @@
 #include "HelpViewerWait.h"
 
 #include "blackjack/frmMain.h"
+#include "helpviewer/ExitStatus.h"
 #include "platform/Help.h"
 
 #include <algorithm>
@@ -252,6 +253,32 @@ TEST_F(HelpInGame, AViewerWhoseInputClosesWithARequestInFlightEndsNormally)
     ASSERT_TRUE(answered());
     click(w->tbHelp);
     ASSERT_EQ(platform::helpState().owed, 1);
+    expectUnloadEndsTheViewer();
+}
+
+// A page that keeps the viewer busy past its bound ends the viewer by itself, on the viewer's
+// own time, not the game's; the game plays on, and its next F1 starts a new viewer.
+TEST_F(HelpInGame, AViewerThatAPageKeepsBusyEndsByItselfAndTheNextF1StartsAnother)
+{
+    {
+        QFile page(helpFile());
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        ASSERT_GT(page.write("<html><body><p style=\"line-height:100000000%\">x<br>y</p></body></html>"), 0);
+    }
+    load();
+    pressF1();
+    const qint64 pid = platform::helpState().pid;
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(endOf(pid), (platform::HelpViewerEnd{pid, true, helpviewer::kExitBusy}));
+    EXPECT_FALSE(platform::helpState().open);
+    expectTheGamePlays();
+
+    ASSERT_TRUE(QFile::remove(helpFile()));
+    writeRealHelp();
+    pressF1();
+    EXPECT_NE(platform::helpState().pid, pid);
+    ASSERT_TRUE(answered());
+    EXPECT_TRUE(platform::helpState().page);
     expectUnloadEndsTheViewer();
 }
 
