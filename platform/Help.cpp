@@ -227,6 +227,7 @@ HelpState helpState()
     const Viewer& v = viewer();
     HelpState s;
     s.ended = lastEnd();
+    s.answerAwaited = lateAnswer().enabled();
     if (!running())
         return s;
     s.file = v.file;

@@ -41,6 +41,7 @@ struct HelpState {
     int owed = 0;    // answers the viewer has not yet given
     qint64 pid = 0;  // the viewer's process while one runs
     std::optional<HelpViewerEnd> ended;  // the last viewer that has ended
+    bool answerAwaited = false;  // the clock is watched for a late answer (a timer runs)
 };
 HelpState helpState();
 

@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -841,6 +842,18 @@ TEST(HelpViewerProgram, EndsAsItsInputClosesBetweenRequests)
     EXPECT_TRUE(viewer.endsWithItsInput());
 }
 
+// The data size a process may hold, as its limits show it: 0 when unlimited, -1 unread.
+[[maybe_unused]] qint64 dataLimitOf(qint64 pid)  // the sanitizer builds skip its tests
+{
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
+    if (!limits.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : limits.readAll().split('\n'))
+        if (line.startsWith("Max data size"))
+            return line.mid(26).simplified().split(' ').first().toLongLong();
+    return -1;
+}
+
 // The viewer bounds its own memory (not in the sanitizer builds, which need the address space).
 TEST(HelpViewerProgram, BoundsItsMemory)
 {
@@ -851,16 +864,55 @@ TEST(HelpViewerProgram, BoundsItsMemory)
     const QString file = helpPath(kHelpFiles[0]);
     EXPECT_TRUE(platform::WinHelp(nullptr, file, platform::HELP_TAB, 0));
     ASSERT_TRUE(answered());
-    const qint64 pid = platform::helpState().pid;
-    QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
-    ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
-    qint64 limit = -1;
-    for (const QByteArray& line : limits.readAll().split('\n'))
-        if (line.startsWith("Max data size"))
-            limit = line.mid(26).simplified().split(' ').first().toLongLong();
+    const qint64 limit = dataLimitOf(platform::helpState().pid);
     EXPECT_GE(limit, 2 * kViewerMemoryMb * 1024 * 1024);
     EXPECT_LE(limit, 1024LL * 1024 * 1024);
     platform::WinHelp(nullptr, file, platform::HELP_QUIT, 0);
+#endif
+}
+
+// A memory limit the viewer inherits above its own bound is lowered to it; one at or below it
+// is kept.
+TEST(HelpViewerProgram, TakesTheLowerOfItsOwnAndAnInheritedMemoryLimit)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need the address space";
+#else
+    constexpr qint64 kMiB = 1024 * 1024;
+    constexpr qint64 kOwn = 512 * kMiB;
+    rlimit ours{};
+    ASSERT_EQ(getrlimit(RLIMIT_DATA, &ours), 0);
+    if (ours.rlim_max != RLIM_INFINITY)
+        GTEST_SKIP() << "the data size has a hard limit here";
+    struct Case {
+        const char* name;
+        rlim_t inherited;
+        qint64 limit;  // the viewer's, as its limits show it
+    };
+    const Case cases[] = {
+        {"unlimited", RLIM_INFINITY, kOwn},
+        {"2 GiB", rlim_t(2048 * kMiB), kOwn},
+        {"its own", rlim_t(kOwn), kOwn},
+        {"256 MiB", rlim_t(256 * kMiB), 256 * kMiB},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess viewer;
+        viewer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const rlimit inherited{c.inherited, RLIM_INFINITY};
+        viewer.setChildProcessModifier([inherited] { setrlimit(RLIMIT_DATA, &inherited); });
+        viewer.start(QString::fromUtf8(TIVONA_BIN) + "/TivonaHelp", {helpPath(kHelpFiles[0])});
+        viewer.write("contents\n");
+        // Its answer comes after it has set its limit, the first thing it does.
+        QByteArray answer;
+        while (!answer.endsWith('\n') && viewer.waitForReadyRead(kAnswerMs))
+            answer += viewer.readAllStandardOutput();
+        EXPECT_EQ(answer, "page contents\n");
+        EXPECT_EQ(dataLimitOf(viewer.processId()), c.limit);
+        viewer.closeWriteChannel();
+        ASSERT_TRUE(viewer.waitForFinished(kAnswerMs));
+        EXPECT_EQ(viewer.exitCode(), 0);
+    }
 #endif
 }
 

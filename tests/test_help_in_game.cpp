@@ -319,4 +319,42 @@ TEST_F(HelpInGame, AViewerEndedFromOutsideIsStartedAgainOnTheNextRequest)
     expectUnloadEndsTheViewer();
 }
 
+// A viewer that ends owing an answer (killed from outside, or never started) leaves nothing
+// watching for that answer: no timer goes on firing for it until the next F1.
+TEST_F(HelpInGame, AViewerThatEndsOwingAnAnswerLeavesNothingWatchingTheClock)
+{
+    writeRealHelp();
+    load();
+    struct Case {
+        const char* name;
+        QString program;
+        bool killed;  // started and then killed; else its program cannot be started
+    };
+    const Case cases[] = {
+        {"killed while silent", standIn("SilentHelp", "while read -r place; do :; done\n"), true},
+        {"failed to start", folder.filePath("NoSuchHelp"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::setHelpViewerProgram(c.program);
+        pressF1();
+        const qint64 asked = clock.elapsedMs();
+        ASSERT_EQ(platform::helpState().owed, 1);
+        ASSERT_TRUE(platform::helpState().answerAwaited);
+        if (c.killed) {
+            const qint64 pid = platform::helpState().pid;
+            ASSERT_GT(pid, 0);
+            ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
+            expectKilled(pid);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return !platform::helpState().open; }, kAnswerMs));
+
+        // Past the wait for the answer, and on well beyond it, step by step.
+        clock.advance(asked + kAnswerWaitMs + 1 - clock.elapsedMs());
+        for (int step = 0; step < 10 && !platform::helpState().answerAwaited; ++step)
+            clock.advance(kAnswerWaitMs / 4);
+        EXPECT_FALSE(platform::helpState().answerAwaited) << clock.elapsedMs() - asked << " ms after the F1";
+    }
+}
+
 } // namespace

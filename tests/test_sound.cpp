@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -40,6 +41,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -423,6 +425,26 @@ template <class F> qint64 msTaken(F f)
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// Waits until a thread of this process is blocked in the system call `number` with arguments
+// that `match` takes, as the thread shows them: its number and arguments while it is blocked.
+bool waitBlockedIn(long number, const std::function<bool(const std::vector<quint64>& args)>& match)
+{
+    const auto blockedHere = [&](const QString& task) {
+        std::ifstream call(QFile::encodeName("/proc/self/task/" + task + "/syscall").toStdString());
+        long n = -1;
+        if (!(call >> n) || n != number)
+            return false;
+        std::vector<quint64> args;
+        for (std::string arg; args.size() < 6 && call >> arg;)
+            args.push_back(std::stoull(arg, nullptr, 16));
+        return match(args);
+    };
+    return waitFor([&] {
+        const QStringList tasks = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return std::any_of(tasks.begin(), tasks.end(), blockedHere);
+    });
+}
+
 // A named pipe as the disk driver's file, its reading end held by the test: a thread of the
 // test reads what comes, or leaves it, and a device writing into the full pipe stalls.
 class Fifo {
@@ -482,21 +504,26 @@ public:
         struct stat fifo {};
         if (::stat(m_path.constData(), &fifo) != 0)
             return false;
-        const auto writesHere = [&](const QString& task) {
-            // A thread blocked in a system call shows its number and arguments here.
-            std::ifstream call(QFile::encodeName("/proc/self/task/" + task + "/syscall").toStdString());
-            long number = -1;
-            std::string fd;
-            if (!(call >> number >> fd) || number != SYS_write)
-                return false;
+        return waitBlockedIn(SYS_write, [&](const std::vector<quint64>& args) {
             struct stat target {};
-            const int n = int(std::stol(fd, nullptr, 16));
+            const int n = args.empty() ? -1 : int(args[0]);
             return n != m_fd && ::fstat(n, &target) == 0 && target.st_ino == fifo.st_ino
                 && target.st_dev == fifo.st_dev;
-        };
-        return waitFor([&] {
-            const QStringList tasks = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-            return std::any_of(tasks.begin(), tasks.end(), writesHere);
+        });
+    }
+    // Waits until a thread of this process is held opening the pipe, as nobody reads it: a
+    // device's open that waits for its sound server.
+    bool waitOpenHeld() const
+    {
+        return waitBlockedIn(SYS_openat, [&](const std::vector<quint64>& args) {
+            if (args.size() < 2)
+                return false;
+            // The name is in this process's memory, at an address read off the thread.
+            QByteArray name(m_path.size() + 1, '\xff');
+            iovec here{name.data(), std::size_t(name.size())};
+            iovec there{reinterpret_cast<void*>(args[1]), std::size_t(name.size())};
+            return process_vm_readv(getpid(), &here, 1, &there, 1, 0) == name.size()
+                && name == m_path + '\0';
         });
     }
     QByteArray taken()
@@ -913,6 +940,48 @@ TEST_F(SdlPlayerOpeningOnAPipe, APlayWhoseDeviceWillNotOpenReturnsAtOnce)
         return player->isDeviceOpen();
     }));
     EXPECT_EQ(player->deviceOpenings(), 2);
+    EXPECT_TRUE(waitFor([&] { return soundingFrames(pipe().taken()) >= frames * 95 / 100; }))
+        << soundingFrames(pipe().taken()) << " of " << frames << " frames heard";
+}
+
+// A sound server slow to let the game's first device open (a server starting up) still gives
+// the game its sound: the first open has the start's wait, not the shorter wait of a later one.
+TEST_F(SdlPlayerOnAPipe, AFirstOpenSlowerThanALaterOneStillSounds)
+{
+    ASSERT_TRUE(waitFor(SdlAudioDevice::allEnded));  // the check at load
+    player.reset();  // a game that starts afresh, with its own waits
+    pipe().closeReader();
+    // The open is held 250 ms from the moment the test sees it waiting, on the clock the game
+    // waits on (or until the game has given up): past a later open's wait by far more than the
+    // game takes to give up on it, and within the start's wait by far more than the open then
+    // takes to end, or a busy machine adds to the hold.
+    constexpr Ms kHeld(250);
+    static_assert(kHeld > SdlSoundPlayer::kGamesWaits.open + Ms(100));
+    static_assert(kHeld < SdlSoundPlayer::kGamesWaits.start - Ms(200));
+    std::atomic<bool> checked{false};
+    std::thread server([&] {
+        if (pipe().waitOpenHeld()) {
+            const auto until = std::chrono::steady_clock::now() + kHeld;
+            while (!checked && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(Ms(1));
+        }
+        pipe().openReader();
+        pipe().read(true);
+    });
+    player.emplace();
+    const int devices = player->deviceCount();
+    checked = true;
+    server.join();
+    ASSERT_GE(devices, 1) << "the game gave up on its sound at its start";
+
+    // Its sounds reach the device. Each later open waits its own short bound: a busy machine
+    // may take more than one sound.
+    const QByteArray sound = makeWave(300);
+    const qint64 frames = 44100 * 300 / 1000;  // as the device takes it
+    ASSERT_TRUE(waitFor([&] {
+        player->playAsync(sound);
+        return player->isDeviceOpen();
+    }));
     EXPECT_TRUE(waitFor([&] { return soundingFrames(pipe().taken()) >= frames * 95 / 100; }))
         << soundingFrames(pipe().taken()) << " of " << frames << " frames heard";
 }
