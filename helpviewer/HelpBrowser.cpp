@@ -3,6 +3,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
+
+#include <utility>
+#include <vector>
 
 namespace helpviewer {
 
@@ -19,10 +23,30 @@ QList<QUrl> picturesOf(const QTextDocument& doc)
     return names;
 }
 
+// How deep tables lie inside one another in doc: 0 for none. Walked without calls inside
+// calls, however deep they lie.
+int tableNesting(const QTextDocument& doc)
+{
+    int deepest = 0;
+    std::vector<std::pair<const QTextFrame*, int>> frames = {{doc.rootFrame(), 0}};
+    while (!frames.empty()) {
+        auto [frame, depth] = frames.back();
+        frames.pop_back();
+        if (qobject_cast<const QTextTable*>(frame))
+            deepest = qMax(deepest, ++depth);
+        for (const QTextFrame* child : frame->childFrames())
+            frames.emplace_back(child, depth);
+    }
+    return deepest;
+}
+
 } // namespace
 
 HelpBrowser::HelpBrowser()
 {
+    // Qt lays out a table whole at once: a scroll bar that came with a long one would narrow
+    // the page and have it all laid out again.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setOpenExternalLinks(false);
     setOpenLinks(false);
     // A link is followed only to a file of this computer, a place in this page included.
@@ -70,9 +94,15 @@ QString HelpBrowser::page(const QUrl& url)
         QTextDocument check(this);
         check.setBaseUrl(url.adjusted(QUrl::RemoveFilename | QUrl::RemoveQuery | QUrl::RemoveFragment));
         check.setHtml(page.html);
-        for (const QUrl& picture : picturesOf(check))
-            check.resource(QTextDocument::ImageResource, picture);
-        if (const std::optional<HelpPage>& refusal = m_resources.refusal()) {
+        std::optional<HelpPage> refusal;
+        if (tableNesting(check) > kMaxTableNesting) {
+            refusal = notAPageMessage(url.toLocalFile());
+        } else {
+            for (const QUrl& picture : picturesOf(check))
+                check.resource(QTextDocument::ImageResource, picture);
+            refusal = m_resources.refusal();
+        }
+        if (refusal) {
             page = *refusal;
             m_resources.clear();
         }

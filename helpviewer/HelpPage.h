@@ -1,8 +1,8 @@
 #pragma once
 // A help file read for the viewer: its HTML when it is a help page, else a short message
 // naming the file (missing or unreadable, or no help page: too large, not a regular file,
-// not UTF-8 text, or not HTML). Every other file the viewer reads gets the same checks and
-// the same messages.
+// not UTF-8 text, or not HTML). Every other file the viewer reads gets the same checks and the
+// same messages.
 #include "platform/SanitizerSlowdown.h"
 
 #include <QByteArray>
@@ -23,6 +23,14 @@ constexpr qint64 kMaxHelpFileSize = 1024 * 1024;
 // page; past it the viewer answers with the message and ends. Ours take a few milliseconds.
 // Our own code runs several times slower under the sanitizers.
 constexpr std::chrono::milliseconds kMaxPageWork{2000 * platform::kSanitizerSlowdown};
+
+// Checked once Qt has read a page, before it is laid out: how deep its tables may lie inside
+// one another. Qt lays out a table inside another with a call inside a call, and a few
+// thousand deep spend the window thread's stack before they spend the bound above; this
+// depth takes a few hundred kilobytes of it. Qt makes such tables from more than the
+// page's "<table>" tags, so they are counted as it made them. Ours have no table inside
+// another.
+constexpr int kMaxTableNesting = 100;
 
 struct HelpPage {
     bool isPage = false;

@@ -212,8 +212,10 @@ void startViewer(const QString& helpFile)
         p->deleteLater();
     });
     QObject::connect(p, &QProcess::errorOccurred, p, [p](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
+        if (e == QProcess::FailedToStart) {
             p->deleteLater();
+            watchAnswer();
+        }
     });
     // An absolute path is never taken for one of the viewer's own options.
     p->start(viewerProgram(), {QFileInfo(helpFile).absoluteFilePath()});

@@ -1,6 +1,6 @@
 #pragma once
 // Help pages that keep Qt busy far past the help viewer's time bound, each kind for its own
-// reason, and one ordinary page that stays just under it. Made by code in a few milliseconds,
+// reason, and one ordinary page that takes a while, well under it. Made by code in a few milliseconds,
 // the pictures and style sheets too.
 #include <QByteArray>
 #include <QString>
@@ -18,7 +18,7 @@ struct Page {
 // Each costs Qt many seconds of CPU, or never ends, reading, laying out or painting it.
 extern const std::vector<Page> kCostlyPages;
 
-// Text and a table that Qt reads, lays out and paints in about 1.0 to 1.4 s of CPU.
-Page boundaryPage();
+// Text and tables that Qt reads, lays out and paints in about half a second of CPU.
+Page slowOrdinaryPage();
 
 } // namespace costly

@@ -1,6 +1,7 @@
 // The help files beside the programs: each one an HTML page that the help viewer program can
 // open at its contents and, in the card games, at the topics of the options window and the
 // card-back chooser; a file that is no help page gets a short message instead.
+#include "CostlyPages.h"
 #include "HelpViewerWait.h"
 #include "RealTime.h"
 
@@ -732,6 +733,55 @@ private:
     qint64 m_cpuMs = 0;
 };
 
+struct PageLimitCase {
+    const char* name;
+    QByteArray (*body)();
+    bool withinLimit;
+};
+
+void PrintTo(const PageLimitCase& c, std::ostream* os) { *os << c.name; }
+
+// Tables inside one another as deep as a page may have them, however they are written, and one
+// deeper: the page is answered within the bound on the viewer's work (Qt lays out a table
+// inside another at twice the cost of one, so that one this deep takes the bound) up to the
+// limit, and past it with the message at once, before it is laid out, the viewer answering on.
+// Tables thousands deep would end the viewer for want of stack before the bound could.
+const PageLimitCase kPageLimits[] = {
+    {"Tables100Deep", [] { return nestedTables(100); }, true},
+    {"Tables101Deep", [] { return nestedTables(101); }, false},
+    {"Tables101DeepInCapitals", [] { return QByteArray("<TABLE><TR><TD>").repeated(101) + "x"; }, false},
+    // Qt makes a table for a cell where none is open, inside the caption or the head of the last.
+    {"Tables101DeepFromCaptionsAndCells", [] { return QByteArray("<caption><td>").repeated(101); }, false},
+    {"Tables101DeepFromHeadsAndCells", [] { return QByteArray("<thead><td>").repeated(101); }, false},
+    {"Tables101DeepFromCellsAfterClosedRows", [] { return QByteArray("<td><tr></tr>").repeated(101) + "<td>x"; }, false},
+};
+
+class PageLimitTest : public ::testing::TestWithParam<PageLimitCase> {};
+
+TEST_P(PageLimitTest, IsAnsweredWithinTheBoundUpToTheLimitAndAtOncePastIt)
+{
+    const PageLimitCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Kestrin.hlp");
+    writeBytes(file, pageWithBody(c.body()));
+    ViewerRun viewer(file);
+    const QByteArray answer = viewer.ask("contents");
+    if (c.withinLimit) {
+        EXPECT_LT(viewer.cpuAtAnswerMs(), kAnswerWithinMs);
+        if (answer == "message")
+            EXPECT_TRUE(viewer.endsWith(helpviewer::kExitBusy));
+        else
+            EXPECT_EQ(answer, "page contents");
+    } else {
+        EXPECT_EQ(answer, "message");
+        EXPECT_EQ(viewer.ask("contents"), "message");
+        EXPECT_LT(viewer.cpuAtAnswerMs(), kBoundMs);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheHelpFile, PageLimitTest, ::testing::ValuesIn(kPageLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 enum class Answer { Page, Message, Either };
 
 struct CostlyPageCase {
@@ -753,15 +803,10 @@ QByteArray matchingRules(int count) { return QByteArray("p { color: red }\n").re
 std::vector<CostlyPageCase> costlyPages()
 {
     std::vector<CostlyPageCase> pages = {
-        {"ALineTallerThanTheLayoutHolds", aTooTallLine, Answer::Message},
-        // Laid out only after the first screen: the layout Qt leaves for later is done before the answer.
-        {"ALineTallerThanTheLayoutHoldsAfterOrdinaryParagraphs",
-         [] { return QByteArray("<p>An ordinary paragraph.</p>").repeated(300) + aTooTallLine(); }, Answer::Message},
         {"PicturesInOneParagraph", [] { return picturesInOneParagraph(20000); }, Answer::Either,
          [](const QString& d) { makePicture(d + "/dot.png", 8, "png"); }},
         {"ElementsInsideElements", [] { return QByteArray("<div>").repeated(20000) + "x"; }, Answer::Either},
         {"ClosingTagsUnderOpenElements", [] { return QByteArray("<div>").repeated(1990) + QByteArray("</b>").repeated(200000); }, Answer::Either},
-        {"Tables4000Deep", [] { return nestedTables(4000); }, Answer::Either},
         {"HugeTable", [] { return "<table>" + QByteArray("<tr><td></td></tr>").repeated(58000) + "</table>"; }, Answer::Either},
         {"LinkedStyleRulesOverParagraphs",
          [] { return "<link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\">" + QByteArray("<p>x</p>").repeated(990); },
@@ -769,6 +814,13 @@ std::vector<CostlyPageCase> costlyPages()
         {"LinesOfPreformattedText", [] { return "<pre>" + QByteArray("\n").repeated(1000000) + "</pre>"; }, Answer::Either},
         {"ParagraphSeparatorEntities", [] { return "<p>" + QByteArray("&#8233;").repeated(140000) + "</p>"; }, Answer::Either},
     };
+    for (const costly::Page& p : costly::kCostlyPages) {
+        // The layout never gets to the end of a line too tall for it, however long it runs.
+        const bool endless = std::string(p.name).starts_with("TallLine");
+        pages.push_back({p.name, p.body, endless ? Answer::Message : Answer::Either, p.files});
+    }
+    const costly::Page slow = costly::slowOrdinaryPage();
+    pages.push_back({slow.name, slow.body, Answer::Page, slow.files});
     return pages;
 }
 

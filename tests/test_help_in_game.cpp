@@ -348,6 +348,7 @@ TEST_F(HelpInGame, AViewerThatEndsOwingAnAnswerLeavesNothingWatchingTheClock)
             expectKilled(pid);
         }
         ASSERT_TRUE(QTest::qWaitFor([] { return !platform::helpState().open; }, kAnswerMs));
+        EXPECT_FALSE(platform::helpState().answerAwaited);
 
         // Past the wait for the answer, and on well beyond it, step by step.
         clock.advance(asked + kAnswerWaitMs + 1 - clock.elapsedMs());
