@@ -14,9 +14,11 @@ if [ -z "${DISPLAY:-}" ] || [ "${SMOKE_OWN_X:-}" = 1 ]; then
     exit 0
   fi
   # Xvfb takes a free display itself and names it once it is up, so that two runs side by
-  # side never pick the same one (xvfb-run's own pick can).
+  # side never pick the same one (xvfb-run's own pick can). Without -noreset it starts afresh
+  # whenever its last client leaves, as between two games here, and turns away a program that
+  # connects meanwhile.
   xdir=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xdir/display" 2>"$xdir/log" &
+  Xvfb -noreset -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xdir/display" 2>"$xdir/log" &
   xpid=$!
   for _ in $(seq 600); do
     [ -s "$xdir/display" ] && break
