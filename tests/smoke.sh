@@ -14,9 +14,11 @@ if [ -z "${DISPLAY:-}" ] || [ "${SMOKE_OWN_X:-}" = 1 ]; then
     exit 0
   fi
   # Xvfb takes a free display itself and names it once it is up, so that two runs side by
-  # side never pick the same one (xvfb-run's own pick can).
+  # side never pick the same one (xvfb-run's own pick can). Without -noreset it starts afresh
+  # whenever its last client leaves, as between two games here, and turns away a program that
+  # connects meanwhile.
   xdir=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xdir/display" 2>"$xdir/log" &
+  Xvfb -noreset -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xdir/display" 2>"$xdir/log" &
   xpid=$!
   for _ in $(seq 600); do
     [ -s "$xdir/display" ] && break
@@ -50,35 +52,114 @@ case "${SMOKE_BUILD:-plain}" in
 esac
 hang=$((20 * slow))  # seconds
 
+# Every call of an X tool has a bound of its own: a stalled X server has left one client's
+# request unread for minutes. A call takes milliseconds; the X tools are not built with the
+# sanitizers, so the bound is the same in every build.
+xbound=10  # seconds
+# Notes about X calls go to the script's own stderr, whatever a call's stderr is sent to.
+exec 8>&2
+
 cfg=$(mktemp -d)
 export XDG_CONFIG_HOME=$cfg XDG_RUNTIME_DIR=$cfg SDL_AUDIODRIVER=dummy
 # The programs must open real X windows here, whatever platform the unit tests asked for.
 unset QT_QPA_PLATFORM
-mkdir -p "$cfg/Tivona"
+mkdir -p "$cfg/Tivona" "$cfg/stderr"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 started=()
-cleanup() {
+runs=0
+game=
+finish() {
+  local rc=$? f
   for p in "${started[@]}"; do kill "$p" 2>/dev/null; done
-  rm -rf "$cfg"
-}
-trap cleanup EXIT
-
-# Waits for a visible window named $1, other than window $2 when given, and prints its id.
-window() {
-  local end=$((SECONDS + hang)) id
-  while [ $SECONDS -le $end ]; do
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-      [ "$id" != "${2:-}" ] && { echo "$id"; return; }
+  if [ $rc = 0 ] && [ $failures = 0 ]; then
+    echo "1 passed, 0 failed"
+  else
+    for f in "$cfg"/stderr/*; do
+      [ -s "$f" ] && { echo "--- stderr of ${f##*/}:"; cat "$f"; }
     done
+    echo "0 passed, 1 failed"
+    rc=1
+  fi
+  rm -rf "$cfg"
+  exit $rc
+}
+trap finish EXIT
+
+# Runs the X tool call "$@" within the bound; one that did not return gives status 124.
+xcall() {
+  timeout -k 2 $xbound "$@"
+  local rc=$?
+  [ $rc = 124 ] || [ $rc = 137 ] || return $rc
+  echo "smoke: $game: $* did not return within $xbound s" >&8
+  return 124
+}
+# X left the call "$@" unanswered twice: the smoke cannot go on.
+stuck() { fail "$game: $* did not return within $xbound s, twice"; exit 1; }
+# An action: the X call "$2..." is made once more when it did not return and the check $1 (none
+# for one that does no harm twice) does not show it done.
+act() {
+  local check=$1 rc; shift
+  xcall "$@"; rc=$?
+  [ $rc = 124 ] || return $rc
+  [ -n "$check" ] && $check && return 0
+  xcall "$@"; rc=$?
+  [ $rc = 124 ] || return $rc
+  stuck "$@"
+}
+# A query the script needs, asked once more when it did not return; its answer into variable $1.
+ask() {
+  local _var=$1 _out _rc; shift
+  _out=$(xcall "$@"); _rc=$?
+  if [ $_rc = 124 ]; then
+    _out=$(xcall "$@"); _rc=$?
+    [ $_rc = 124 ] && stuck "$@"
+  fi
+  printf -v "$_var" %s "$_out"
+  return $_rc
+}
+# Calls "$@" every 0.2 s until it succeeds (status 0), gives up (2), or the limit $1 (seconds)
+# passes. A call that X left unanswered (124, the call named in $xlast) is made again, past the
+# limit too, once: the wait must not end on a stall alone.
+poll() {
+  local end=$((SECONDS + $1)) rc late=; shift
+  while :; do
+    "$@"; rc=$?
+    [ $rc = 0 ] && return 0
+    [ $rc = 2 ] && return 1
+    if [ $SECONDS -gt $end ]; then
+      [ $rc = 124 ] || return 1
+      [ -z "$late" ] || stuck "$xlast"
+      late=1
+    fi
     sleep 0.2
   done
 }
-geometry() { xdotool getwindowgeometry --shell "$1"; }
+
+# Whether a visible window named $1, other than window $2, shows: its id into $found. Gives up
+# once process $3 (when given) has ended.
+shown() {
+  local ids id
+  ids=$(xcall xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)
+  [ $? = 124 ] && { xlast="xdotool search --onlyvisible --name ^$1\$"; return 124; }
+  for id in $ids; do
+    [ "$id" != "${2:-}" ] && { found=$id; return 0; }
+  done
+  [ -n "${3:-}" ] && ! kill -0 "$3" 2>/dev/null && return 2
+  return 1
+}
+# Waits for a visible window named $1, other than window $2, for $4 seconds (a hang's limit when
+# not given) or until process $3 ends; its id into $found, empty when none showed.
+window() {
+  found=
+  poll "${4:-$hang}" shown "$1" "${2:-}" "${3:-}"
+}
 # The colour (#RRGGBB) of the screen pixel at x y, empty without ImageMagick's import.
 pixel() {
   command -v import >/dev/null || return 0
-  import -window root -crop 1x1+$1+$2 -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1
+  local out
+  out=$(xcall import -window root -crop 1x1+$1+$2 -depth 8 txt:- 2>/dev/null) || return
+  grep -o '#[0-9A-F]\{6\}' <<<"$out" | head -n 1
 }
 white() { case "$1" in '#F'?'F'?'F'?|'#E'?'E'?'E'?) return 0 ;; esac; return 1; }
 green() {
@@ -86,56 +167,107 @@ green() {
   local r=$((16#${1:1:2})) g=$((16#${1:3:2})) b=$((16#${1:5:2}))
   [ $g -gt $((r + 60)) ] && [ $g -gt $((b + 40)) ]
 }
-# Waits until the pixel at x y passes the check $3 (white, green), or a hang's limit passes;
-# prints the pixel.
-pixel_until() {
-  local end=$((SECONDS + hang)) p
-  while :; do
-    p=$(pixel $1 $2)
-    $3 "$p" && break
-    [ $SECONDS -le $end ] || break
-    sleep 0.2
+# Whether the pixel at x y passes the check $3; the pixel into $colour.
+pixel_is() {
+  colour=$(pixel $1 $2)
+  [ $? = 124 ] && { xlast="import -window root -crop 1x1+$1+$2 -depth 8 txt:-"; return 124; }
+  $3 "$colour"
+}
+# Waits until the pixel at x y passes the check $3 (white, green), for $4 seconds (a hang's limit
+# when not given); the pixel into $colour.
+pixel_until() { poll "${4:-$hang}" pixel_is "$@"; }
+# Moves the pointer to x y; doing it twice does no harm.
+point() { act "" xdotool mousemove "$1" "$2"; }
+
+# X refused process $1 (ended) its connection: Qt ends a program at once then, saying so in its
+# stderr $2. A stalled X server has refused one, so the program is started once more.
+refused() {
+  { [ -z "$1" ] || ! kill -0 "$1" 2>/dev/null; } && grep -q "could not connect to display" "$2"
+}
+# Starts game $1 in the background, its stderr into a file of its own, and waits for its start
+# window: the process id into $pid, the window's id into $found (empty when none showed).
+open_game() {
+  local try err
+  for try in 1 2; do
+    runs=$((runs + 1)) err=$cfg/stderr/$runs-$1
+    "$bin/$1" 2>"$err" & pid=$!; started+=($pid)
+    window "$1" "" $pid
+    [ -n "$found" ] && return 0
+    refused $pid "$err" || return 1
+    wait $pid 2>/dev/null
+    echo "smoke: X refused $1 its connection; it is started once more" >&8
   done
-  echo "$p"
 }
 
+# One round of the close button: clicked while the game window is up, then the program has a
+# while to end. Succeeds once it has ended.
+close_round() {
+  kill -0 $pid 2>/dev/null || return 0
+  local ids rc
+  ids=$(xcall xdotool search --onlyvisible --name "^$game\$" 2>/dev/null)
+  rc=$?
+  if [ $rc = 124 ]; then
+    xlast="xdotool search --onlyvisible --name ^$game\$"
+  elif grep -qx "$g" <<<"$ids"; then
+    set -- xdotool mousemove $((X + 1 + 5 + close / 15 + 9)) $((Y + 1 + 5 + 8 + 8))
+    xlast="$*"
+    xcall "$@"; rc=$?
+    [ $rc = 124 ] || { xlast="xdotool click 1"; xcall xdotool click 1; rc=$?; }
+  fi
+  local again=$((SECONDS + 2 * slow))
+  while kill -0 $pid 2>/dev/null && [ $SECONDS -le $again ]; do sleep 0.1; done
+  kill -0 $pid 2>/dev/null || return 0
+  [ $rc = 124 ] && return 124
+  return 1
+}
+
+# What an action that X left unanswered should have done, before it is done once more.
+played() { window "$game" "$w" "" $((2 * slow)); }
+helped() { window "$game Help" "" "" $((2 * slow)); }
+dealt() { pixel_until $card_x $card_y white $((2 * slow)); }
+
 for game in Kestrin Drawton Tumbra Reelwick; do
-  "$bin/$game" & pid=$!; started+=($pid)
-  w=$(window "$game")
+  open_game "$game"; w=$found
   [ -n "$w" ] || { fail "$game shows no start window"; kill $pid; continue; }
-  eval "$(geometry "$w")"
+  ask geo xdotool getwindowgeometry --shell "$w"; eval "$geo"
   [ "$WIDTH" = 346 ] && [ "$HEIGHT" = 398 ] || fail "$game start window is ${WIDTH}x${HEIGHT}"
 
   # A second copy ends at once, quietly.
-  start=$(date +%s%N)
-  timeout $hang "$bin/$game"; rc=$?
-  ms=$(( ($(date +%s%N) - start) / 1000000 ))
+  for try in 1 2; do
+    runs=$((runs + 1)) err=$cfg/stderr/$runs-$game-second
+    start=$(date +%s%N)
+    timeout $hang "$bin/$game" 2>"$err"; rc=$?
+    ms=$(( ($(date +%s%N) - start) / 1000000 ))
+    [ $rc != 0 ] && refused "" "$err" || break
+  done
   [ $rc = 0 ] || fail "$game second copy exit status $rc"
   [ $ms -lt $((3000 * slow)) ] || fail "$game second copy took ${ms} ms"
   kill -0 $pid 2>/dev/null || fail "$game first copy died"
 
   # A different game starts beside it.
   other=Tumbra; [ $game = Tumbra ] && other=Reelwick
-  "$bin/$other" & opid=$!; started+=($opid)
-  [ -n "$(window "$other")" ] || fail "$other did not start beside $game"
+  first=$pid
+  open_game $other; opid=$pid; pid=$first
+  [ -n "$found" ] || fail "$other did not start beside $game"
   kill -TERM $opid; wait $opid 2>/dev/null
   kill -0 $opid 2>/dev/null && fail "$other ignored SIGTERM"
 
   # After the wait, Play opens the game window; its close button ends the program.
-  eval "$(geometry "$w")"
+  ask geo xdotool getwindowgeometry --shell "$w"; eval "$geo"
   if command -v import >/dev/null; then
     # Play is shown once its green face covers the start picture.
-    play=$(pixel_until $((X + 1 + 40 + 8)) $((Y + 1 + 344 + 16)) green)
-    green "$play" || fail "$game shows no Play button (pixel $play)"
+    pixel_until $((X + 1 + 40 + 8)) $((Y + 1 + 344 + 16)) green
+    green "$colour" || fail "$game shows no Play button (pixel $colour)"
   else
     sleep $((4 * slow))
   fi
-  xdotool mousemove $((X + 1 + 40 + 50)) $((Y + 1 + 344 + 16)) click 1
-  g=$(window "$game" "$w")
+  point $((X + 1 + 40 + 50)) $((Y + 1 + 344 + 16))
+  act played xdotool click 1
+  window "$game" "$w"; g=$found
   if [ -z "$g" ]; then
     fail "$game: Play did not open the game window"
   else
-    eval "$(geometry "$g")"
+    ask geo xdotool getwindowgeometry --shell "$g"; eval "$geo"
     [ $((X * 2 + WIDTH - 1024)) -le 2 ] && [ $((X * 2 + WIDTH - 1024)) -ge -2 ] || fail "$game game window not centred (x=$X w=$WIDTH)"
     case $game in
       Kestrin) close=8300 ;; Drawton|Tumbra) close=7235 ;; Reelwick) close=6200 ;;
@@ -146,37 +278,32 @@ for game in Kestrin Drawton Tumbra Reelwick; do
     esac
     # F1 opens the help viewer, a program of its own, with the game's help page. Pressed
     # before the deal: a window busy dealing takes no keys.
-    xdotool windowfocus $g 2>/dev/null; xdotool key F1
-    h=$(window "$game Help")
+    act "" xdotool windowfocus $g 2>/dev/null
+    act helped xdotool key F1
+    window "$game Help"; h=$found
     viewer=
     if [ -z "$h" ]; then
       fail "$game: F1 opened no help viewer"
     else
-      viewer=$(xdotool getwindowpid "$h")
+      ask viewer xdotool getwindowpid "$h"
       [ -n "$viewer" ] && [ "$viewer" != $pid ] || fail "$game: help shows in the game's own process"
       # Out of the way of the game's buttons.
-      xdotool windowmove "$h" 1000 740
+      act "" xdotool windowmove "$h" 1000 740
     fi
     if [ -n "$deal" ] && command -v import >/dev/null; then
       # The card place turns from felt to a white card.
       set -- $deal $place
       card_x=$((X + 6 + $3 / 15 + 35)) card_y=$((Y + 6 + $4 / 15 + 90))
-      before=$(pixel $card_x $card_y)
-      xdotool mousemove $((X + 6 + $1 / 15 + 64)) $((Y + 6 + $2 / 15 + 20)) click 1
-      after=$(pixel_until $card_x $card_y white)
-      white "$after" || fail "$game: Deal showed no card at the first card place (before $before, after $after)"
+      pixel_until $card_x $card_y true 0; before=$colour  # one reading
+      point $((X + 6 + $1 / 15 + 64)) $((Y + 6 + $2 / 15 + 20))
+      act dealt xdotool click 1
+      pixel_until $card_x $card_y white
+      white "$colour" || fail "$game: Deal showed no card at the first card place (before $before, after $colour)"
     fi
     # A window still dealing takes no clicks either: the close button is clicked again
     # while the window stays up, until the program ends.
-    eval "$(geometry "$g")"
-    end=$((SECONDS + hang))
-    while kill -0 $pid 2>/dev/null && [ $SECONDS -le $end ]; do
-      if xdotool search --onlyvisible --name "^$game\$" 2>/dev/null | grep -qx "$g"; then
-        xdotool mousemove $((X + 1 + 5 + close / 15 + 9)) $((Y + 1 + 5 + 8 + 8)) click 1
-      fi
-      again=$((SECONDS + 2 * slow))
-      while kill -0 $pid 2>/dev/null && [ $SECONDS -le $again ]; do sleep 0.1; done
-    done
+    ask geo xdotool getwindowgeometry --shell "$g"; eval "$geo"
+    poll $hang close_round
   fi
   end=$((SECONDS + hang))
   while kill -0 $pid 2>/dev/null && [ $SECONDS -le $end ]; do sleep 0.1; done
@@ -196,5 +323,5 @@ for game in Kestrin Drawton Tumbra Reelwick; do
   fi
 done
 
-if [ $failures = 0 ]; then echo "1 passed, 0 failed"; exit 0; fi
-echo "0 passed, 1 failed"; exit 1
+# The summary comes from finish.
+[ $failures = 0 ]
