@@ -827,9 +827,8 @@ std::vector<CostlyPageCase> costlyPages()
 class CostlyHelpPageTest : public ::testing::TestWithParam<CostlyPageCase> {};
 
 // The viewer answers such a page within the game's wait of 3 s, rather than minutes or never:
-// with the page, after which nothing of it runs on and the next request is answered too, or
-// with the message, after which it ends by itself (the game starts another at its next
-// request).
+// with the page, after which the next request is answered too, or with the message, after
+// which it ends by itself (the game starts another at its next request).
 TEST_P(CostlyHelpPageTest, IsAnsweredWithinTheGamesWait)
 {
     const CostlyPageCase& c = GetParam();
@@ -849,8 +848,13 @@ TEST_P(CostlyHelpPageTest, IsAnsweredWithinTheGamesWait)
     } else {
         ASSERT_EQ(answer, "page contents");
         EXPECT_NE(c.answer, Answer::Message);
-        viewer.expectIdleAfterTheAnswer();
-        EXPECT_EQ(viewer.ask("context-2"), "page context-2");
+        // Painting what shows may cost the bound too (under the sanitizers' room, a page can
+        // get that far): the viewer then ends as it would with a request under way.
+        const QByteArray next = viewer.ask("context-2");
+        if (next.isEmpty())
+            EXPECT_TRUE(viewer.endsWith(helpviewer::kExitBusy));
+        else
+            EXPECT_EQ(next, "page context-2");
     }
 }
 
@@ -870,6 +874,30 @@ TEST(HelpViewerProgram, AnswersAPageThatKeepsItBusyWithTheMessageAtTheBound)
     // Seen every few ms while it ran: its last moments may be missed.
     EXPECT_GE(viewer.cpuAtAnswerMs(), kBoundMs - 100);
     EXPECT_LT(viewer.cpuAtAnswerMs(), kAnswerWithinMs);
+}
+
+// A page that Qt lays out at once but takes many seconds to paint: the viewer answers that it
+// shows, then ends by itself once the painting has cost the bound, owing no answer.
+TEST(HelpViewerProgram, EndsWhenPaintingAPageKeepsItBusyPastTheBound)
+{
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "its painting takes less than the bound's room under ThreadSanitizer";
+#endif
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Kestrin.hlp");
+    // Sixty diagonal strokes 16384 px tall, 2 px apart, where the letter spacing takes back
+    // all but 2 px of DejaVu Sans's advance (1233/2048 em): each is filled as an outline whose
+    // edges cross the whole window, 15 to 25 s of painting in all.
+    const double advance = 1233.0 * 16384 / 2048;
+    writeBytes(file, pageWithBody(QStringLiteral("<p style=\"white-space:nowrap; text-indent:-712px; "
+                                                 "font-family:'DejaVu Sans'; font-size:16384px; letter-spacing:-%1px\">")
+                                      .arg(advance - 2)
+                                      .toUtf8() +
+                                  QString(60, QChar(0x2572)).toUtf8() + "</p>"));
+    ViewerRun viewer(file);
+    ASSERT_EQ(viewer.ask("contents"), "page contents");
+    EXPECT_LT(viewer.cpuAtAnswerMs(), kBoundMs);
+    EXPECT_TRUE(viewer.endsWith(helpviewer::kExitBusy));
 }
 
 // A long page that Qt would lay out a piece at a time as its event loop runs is laid out to its
