@@ -668,7 +668,6 @@ public:
     ViewerRun(const ViewerRun&) = delete;
     ViewerRun& operator=(const ViewerRun&) = delete;
 
-    qint64 pid() const { return m_pid; }
     // Asks for place: the answer's line, or nothing when the viewer ended without one.
     QByteArray ask(const QByteArray& place)
     {
@@ -750,7 +749,8 @@ const PageLimitCase kPageLimits[] = {
     {"Tables100Deep", [] { return nestedTables(100); }, true},
     {"Tables101Deep", [] { return nestedTables(101); }, false},
     {"Tables101DeepInCapitals", [] { return QByteArray("<TABLE><TR><TD>").repeated(101) + "x"; }, false},
-    // Qt makes a table for a cell where none is open, inside the caption or the head of the last.
+    // Qt makes a table for a cell where no row is open: in a table's caption or head, or after
+    // a row that was closed.
     {"Tables101DeepFromCaptionsAndCells", [] { return QByteArray("<caption><td>").repeated(101); }, false},
     {"Tables101DeepFromHeadsAndCells", [] { return QByteArray("<thead><td>").repeated(101); }, false},
     {"Tables101DeepFromCellsAfterClosedRows", [] { return QByteArray("<td><tr></tr>").repeated(101) + "<td>x"; }, false},
