@@ -710,7 +710,8 @@ public:
     {
         ASSERT_EQ(m_process.state(), QProcess::Running);
         const qint64 atAnswer = m_cpuMs;
-        const auto moment = std::chrono::milliseconds(realtime::room(1000));
+        // Long enough to see a layout carry on or a watch that wakes by the clock, in any build.
+        const auto moment = std::chrono::seconds(1);
         std::this_thread::sleep_for(moment);
         const qint64 later = cpuMs(m_pid);
         EXPECT_LT(later - atAnswer, qMax(atAnswer / 4, realtime::room(150))) << "CPU ms at the answer " << atAnswer;
@@ -831,6 +832,12 @@ class CostlyHelpPageTest : public ::testing::TestWithParam<CostlyPageCase> {};
 // which it ends by itself (the game starts another at its next request).
 TEST_P(CostlyHelpPageTest, IsAnsweredWithinTheGamesWait)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // What these pages cost is Qt's work, which no sanitizer watches, and each takes the bound,
+    // many times longer there; the viewer's own ways with them run in every build in the tests
+    // below.
+    GTEST_SKIP() << "the plain build's run says all";
+#endif
     const CostlyPageCase& c = GetParam();
     QTemporaryDir dir;
     const QString file = dir.filePath("Kestrin.hlp");
