@@ -51,7 +51,10 @@ const HelpCase kHelpFiles[] = {
 };
 
 using helptest::answered;
+using helptest::cpuMs;
 using helptest::kAnswerMs;
+using helptest::kAnswerWithinMs;
+using helptest::kBoundMs;
 using helptest::processGone;
 
 QString helpPath(const HelpCase& c) { return QString::fromUtf8(TIVONA_BIN) + "/" + c.file; }
@@ -606,20 +609,6 @@ QByteArray nestedTables(int depth, const QByteArray& inside = "x")
 // A line taller than Qt's layout can hold: it never gets to the end of it.
 QByteArray aTooTallLine() { return "<p style=\"line-height:100000000%\">x<br>y</p>"; }
 
-// The CPU time a process has taken so far, in ms; -1 once it is gone.
-qint64 cpuMs(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The fields after the name in parentheses: state is the 3rd, utime the 14th, stime the 15th.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000 / sysconf(_SC_CLK_TCK);
-}
-
 // How often a thread of a process named name has been switched out so far, or -1.
 qint64 threadSwitches(qint64 pid, const QByteArray& name)
 {
@@ -639,12 +628,6 @@ qint64 threadSwitches(qint64 pid, const QByteArray& name)
     }
     return -1;
 }
-
-// The viewer's bound on a page's work, and the game's wait for an answer, both on the viewer's
-// own CPU time, which a busy machine does not stretch as it stretches the real time. Written
-// here on their own, so that a change to the viewer's bound fails a test.
-const qint64 kBoundMs = realtime::room(2000);
-const qint64 kAnswerWithinMs = realtime::room(3000);
 
 // The viewer program on its own, asked for places as the game asks for them.
 class ViewerRun {
@@ -672,7 +655,7 @@ public:
     QByteArray ask(const QByteArray& place)
     {
         m_process.write(place + '\n');
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
+        helptest::ViewerWork work(m_pid);
         for (;;) {
             noteCpu();
             if (m_process.canReadLine()) {
@@ -682,8 +665,8 @@ public:
             }
             if (m_process.state() == QProcess::NotRunning)
                 return {};
-            if (std::chrono::steady_clock::now() > until) {
-                ADD_FAILURE() << "no answer to " << place.constData();
+            if (work.spent()) {
+                ADD_FAILURE() << "no answer to " << place.constData() << " at " << cpuMs(m_pid) << " CPU ms";
                 return {};
             }
             m_process.waitForReadyRead(5);
@@ -694,8 +677,11 @@ public:
     // The viewer ends by itself, with this status.
     bool endsWith(int code)
     {
-        return (m_process.state() == QProcess::NotRunning || m_process.waitForFinished(kAnswerMs)) &&
-               m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == code;
+        helptest::ViewerWork work(m_pid);
+        while (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(20))
+            if (work.spent())
+                return false;
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == code;
     }
     // Its input closed, the viewer ends, with this status.
     bool endsWithItsInput(int code = 0)
