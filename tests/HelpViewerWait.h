@@ -55,10 +55,7 @@ inline qint64 cpuMs(qint64 pid)
 // nothing for a hang's time: never at a real-time deadline that a busy machine can miss.
 class ViewerWork {
 public:
-    explicit ViewerWork(qint64 pid, qint64 workMs = kAnswerWithinMs)
-        : m_pid(pid), m_cpuMs(cpuMs(pid)), m_limitMs(qMax<qint64>(m_cpuMs, 0) + workMs)
-    {
-    }
+    explicit ViewerWork(qint64 pid) : m_pid(pid), m_cpuMs(cpuMs(pid)), m_limitMs(qMax<qint64>(m_cpuMs, 0) + kAnswerWithinMs) {}
     bool spent()
     {
         const qint64 cpu = cpuMs(m_pid);
